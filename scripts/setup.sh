@@ -1,0 +1,22 @@
+# shellcheck shell=bash
+# Sourced by ./play and ./check, from the project's root.
+
+install_missing_packages() {
+  local package missing=() as_root=()
+  while read -r package; do
+    [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] ||
+      missing+=("$package")
+  done < <(grep -Ev '^\s*(#|$)' packages.txt)
+  ((${#missing[@]})) || return 0
+
+  echo "Installing these Debian packages first: ${missing[*]}"
+  ((EUID == 0)) || as_root=(sudo)
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build_preset() {
+  [[ -f build/$1/build.ninja ]] || cmake --preset "$1" --log-level=WARNING
+  cmake --build --preset "$1"
+}
