@@ -6,6 +6,12 @@
 
 namespace zv {
 
+// The kinds of ItemPage::kCare, which act on one creature.
+namespace CareKind {
+enum : int { kFood = 0, kWash = 1 };
+}
+
+// The kinds of ItemPage::kBag, which act on the whole home.
 namespace ItemKind {
 enum : int { kFood = 1, kCleaner = 2, kWash = 3, kDecoration = 4, kBox = 5 };
 }
@@ -35,7 +41,7 @@ enum : int { kBed = 2, kToilet = 3 };
 struct ItemData : DataIDInterFace {
   std::string Art2D;    // Sprite.
   int NameID = 0;       // String.
-  int Kind = 0;         // An ItemKind.
+  int Kind = 0;         // A CareKind or an ItemKind, by Page.
   int Page = 0;         // An ItemPage.
   int StackAmount = 0;  // Decorations: a DecorationAction.
   int Lv = 0;           // Decorations: a DecorationUse.
@@ -44,7 +50,7 @@ struct ItemData : DataIDInterFace {
   int Dur = 0;          // Decorations: the space taken.
   int Descripts = 0;    // String, in which "%a" stands for Dmg.
   int Eff = 0;          // 1 plays the use animation.
-  int Price = 0;        // Beds: extra creature capacity. Toilets: extra poo limit.
+  int Price = 0;        // Beds: extra creatures. Toilets: extra droppings. Boxes: market group.
 
   template <class Visitor>
   void VisitFields(Visitor&& visit) {
