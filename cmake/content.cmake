@@ -1,0 +1,69 @@
+# The target `content`: packs content/ into ZV_CONTENT_DIR, with one build step for each output.
+set(ZV_CONTENT_DIR ${PROJECT_BINARY_DIR}/content)
+set(content_root ${PROJECT_SOURCE_DIR}/content)
+set(content_outputs "")
+
+# The files that match the patterns, at any depth and in name order, relative to content/.
+function(zv_content_glob result)
+  list(TRANSFORM ARGN PREPEND ${content_root}/)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${content_root} ${ARGN})
+  list(SORT files)
+  set(${result} ${files} PARENT_SCOPE)
+endfunction()
+
+# zv_pack(<step> OUTPUTS <file>... SOURCES <file>...) runs `zovevuva-pack <step> <first output>
+# <sources>`. The sources are on the command line, so removing one repacks too.
+function(zv_pack step)
+  cmake_parse_arguments(arg "" "" "OUTPUTS;SOURCES" ${ARGN})
+  list(GET arg_OUTPUTS 0 output)
+  list(TRANSFORM arg_OUTPUTS PREPEND ${ZV_CONTENT_DIR}/)
+  list(TRANSFORM arg_SOURCES PREPEND ${content_root}/)
+  add_custom_command(OUTPUT ${arg_OUTPUTS}
+    COMMAND zovevuva-pack ${step} ${ZV_CONTENT_DIR}/${output} ${arg_SOURCES}
+    DEPENDS zovevuva-pack ${arg_SOURCES}
+    COMMENT "Packing ${output}" VERBATIM)
+  set(content_outputs ${content_outputs} ${arg_OUTPUTS} PARENT_SCOPE)
+endfunction()
+
+# Atlases: every folder of art/ that has no other use.
+zv_content_glob(art art/*.svg art/*.tsv)
+list(TRANSFORM art REPLACE "^art/([^/]+)/.*" "\\1" OUTPUT_VARIABLE atlases)
+list(REMOVE_DUPLICATES atlases)
+list(REMOVE_ITEM atlases creatures textures web)
+foreach(atlas IN LISTS atlases)
+  set(sources ${art})
+  list(FILTER sources INCLUDE REGEX "^art/${atlas}/")
+  zv_pack(atlas OUTPUTS atlases/${atlas}.png atlases/${atlas}.tsv SOURCES ${sources})
+endforeach()
+
+zv_content_glob(textures art/textures/*.svg art/web/*.svg)
+foreach(source IN LISTS textures)
+  string(REGEX REPLACE "^art/(textures/)?(.*)\\.svg$" "\\2.png" output ${source})
+  zv_pack(texture OUTPUTS ${output} SOURCES ${source})
+endforeach()
+
+foreach(table item npc market effects dialogue mission stage)
+  zv_content_glob(sources tables/${table}/*.tsv)
+  zv_pack(table OUTPUTS json/${table} SOURCES ${sources})
+endforeach()
+
+zv_content_glob(strings strings/*.tsv)
+zv_pack(strings OUTPUTS json/string json/string.ids SOURCES ${strings})
+
+zv_content_glob(templates templates/*.xml)
+foreach(template IN LISTS templates)
+  add_custom_command(OUTPUT ${ZV_CONTENT_DIR}/${template}
+    COMMAND ${CMAKE_COMMAND} -E copy ${content_root}/${template} ${ZV_CONTENT_DIR}/${template}
+    DEPENDS ${content_root}/${template}
+    COMMENT "Copying ${template}" VERBATIM)
+  list(APPEND content_outputs ${ZV_CONTENT_DIR}/${template})
+endforeach()
+
+add_custom_target(content ALL DEPENDS ${content_outputs})
+
+# What was packed from a source that is gone must not linger for the game to find.
+file(GLOB_RECURSE stale ${ZV_CONTENT_DIR}/*)
+list(REMOVE_ITEM stale ${content_outputs})
+if(stale)
+  file(REMOVE ${stale})
+endif()

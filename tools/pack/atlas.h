@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "tools/pack/sprite.h"
+
+namespace zv::pack {
+
+// The sprites of SVG files and of emoji lists (.tsv).
+std::vector<Sprite> LoadSprites(const Paths& sources);
+
+// Packs `sprites` into the picture `png`, and writes their index beside it as .tsv.
+void WriteAtlas(const std::vector<Sprite>& sprites, const Path& png);
+
+}  // namespace zv::pack

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "tools/pack/sprite.h"
+
+namespace zv::pack {
+
+// Rasterises SVG text, honouring data-scale and data-slice on its root. `place` is where the text
+// starts, or the line that it was generated from.
+Sprite SpriteFromSvg(std::string name, std::string_view svg, const Place& place);
+// The sprite is named after the file.
+Sprite SpriteFromSvgFile(const Path& file);
+
+}  // namespace zv::pack
