@@ -17,7 +17,7 @@ namespace {
 
 // Around each sprite, filled with its edge pixels so that filtering never reaches a neighbour.
 constexpr int kPadding = 2;
-constexpr int kWidthStep = 256;
+constexpr int kWidthStep = 16;
 
 struct Layout {
   int width = 0;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "tools/pack/atlas.h"
+#include "tools/pack/creatures.h"
 #include "tools/pack/svg.h"
 #include "tools/pack/tables.h"
 
@@ -25,10 +26,8 @@ struct Step {
 };
 
 constexpr Step kSteps[] = {
-    {"atlas", PackAtlas},
-    {"texture", PackTexture},
-    {"table", PackTable},
-    {"strings", PackStrings},
+    {"atlas", PackAtlas}, {"creatures", PackCreatures}, {"texture", PackTexture},
+    {"table", PackTable}, {"strings", PackStrings},
 };
 
 void Run(const std::vector<std::string_view>& arguments) {

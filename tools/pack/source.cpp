@@ -1,5 +1,6 @@
 #include "tools/pack/source.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <iterator>
@@ -20,6 +21,11 @@ std::optional<Number> Parse(std::string_view text) {
 
 std::string Place::ToString() const {
   return file.string() + ":" + std::to_string(line);
+}
+
+Place PlaceOfOffset(std::string_view text, std::ptrdiff_t offset, Place start) {
+  start.line += std::ranges::count(text.substr(0, offset), '\n');
+  return start;
 }
 
 ContentError::ContentError(const Place& place, std::string_view reason)

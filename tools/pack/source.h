@@ -20,6 +20,9 @@ struct Place {
   std::string ToString() const;
 };
 
+// Where `offset` lies in a text that begins at `start`.
+Place PlaceOfOffset(std::string_view text, std::ptrdiff_t offset, Place start);
+
 // Stops the build. Reads "file:line: reason", as a compiler's message does.
 class ContentError : public std::runtime_error {
  public:

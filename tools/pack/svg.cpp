@@ -14,11 +14,6 @@ namespace {
 constexpr std::string_view kUnsupported[] = {"text",    "clipPath", "mask", "filter",
                                              "pattern", "use",      "image"};
 
-Place PlaceOfOffset(std::string_view svg, std::ptrdiff_t offset, Place start) {
-  start.line += std::ranges::count(svg.substr(0, offset), '\n');
-  return start;
-}
-
 pugi::xml_node ParseRoot(pugi::xml_document& document, std::string_view svg, const Place& place) {
   const pugi::xml_parse_result parsed = document.load_buffer(svg.data(), svg.size());
   if (!parsed) throw ContentError(PlaceOfOffset(svg, parsed.offset, place), parsed.description());
@@ -62,6 +57,11 @@ Bitmap Rasterise(std::string_view svg, float width, float height, const Place& p
 }
 
 }  // namespace
+
+void CheckSvg(std::string_view svg, const Place& place) {
+  pugi::xml_document document;
+  ParseRoot(document, svg, place);
+}
 
 Sprite SpriteFromSvg(std::string name, std::string_view svg, const Place& place) {
   pugi::xml_document document;
