@@ -11,19 +11,23 @@ function(zv_content_glob result)
   set(${result} ${files} PARENT_SCOPE)
 endfunction()
 
-# zv_pack(<step> OUTPUTS <file>... SOURCES <file>...) runs `zovevuva-pack <step> <first output>
-# <sources>`. The sources are on the command line, so removing one repacks too.
+# zv_pack(<step> OUTPUTS <file>... SOURCES <file>... [READS <file>...]) runs `zovevuva-pack <step>
+# <first output> <sources>`. The sources are on the command line, so removing one repacks too.
+# READS are files that the sources may refer to.
 function(zv_pack step)
-  cmake_parse_arguments(arg "" "" "OUTPUTS;SOURCES" ${ARGN})
+  cmake_parse_arguments(arg "" "" "OUTPUTS;SOURCES;READS" ${ARGN})
   list(GET arg_OUTPUTS 0 output)
   list(TRANSFORM arg_OUTPUTS PREPEND ${ZV_CONTENT_DIR}/)
   list(TRANSFORM arg_SOURCES PREPEND ${content_root}/)
+  list(TRANSFORM arg_READS PREPEND ${content_root}/)
   add_custom_command(OUTPUT ${arg_OUTPUTS}
     COMMAND zovevuva-pack ${step} ${ZV_CONTENT_DIR}/${output} ${arg_SOURCES}
-    DEPENDS zovevuva-pack ${arg_SOURCES}
+    DEPENDS zovevuva-pack ${arg_SOURCES} ${arg_READS}
     COMMENT "Packing ${output}" VERBATIM)
   set(content_outputs ${content_outputs} ${arg_OUTPUTS} PARENT_SCOPE)
 endfunction()
+
+zv_content_glob(textures art/textures/*.svg art/web/*.svg)
 
 # Atlases: those of the creatures, and every folder of art/ that has no other use.
 zv_content_glob(art art/*.svg art/*.tsv)
@@ -41,10 +45,10 @@ foreach(atlas IN LISTS atlases)
     set(step creatures)
     list(PREPEND sources art/creatures/figures.tsv ${creature_art})
   endif()
-  zv_pack(${step} OUTPUTS atlases/${atlas}.png atlases/${atlas}.tsv SOURCES ${sources})
+  zv_pack(${step} OUTPUTS atlases/${atlas}.png atlases/${atlas}.tsv SOURCES ${sources}
+    READS ${textures})
 endforeach()
 
-zv_content_glob(textures art/textures/*.svg art/web/*.svg)
 foreach(source IN LISTS textures)
   string(REGEX REPLACE "^art/(textures/)?(.*)\\.svg$" "\\2.png" output ${source})
   zv_pack(texture OUTPUTS ${output} SOURCES ${source})

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include <SDL_image.h>
 #include <fmt/core.h>
@@ -56,6 +57,25 @@ Bitmap Rasterise(std::string_view svg, float width, float height, const Place& p
   return Bitmap::Adopt(surface, place).Cropped(0, 0, int(width), int(height));
 }
 
+// The file's text; a cut-out comes back filled with the shapes of its data-source.
+std::string ReadSvg(const Path& file) {
+  std::string svg = ReadFile(file);
+  pugi::xml_document document;
+  pugi::xml_node root = ParseRoot(document, svg, {file});
+  const pugi::xml_attribute source_name = root.attribute("data-source");
+  if (!source_name) return svg;
+
+  const Path source = file.parent_path() / source_name.value();
+  if (!is_regular_file(source)) {
+    throw ContentError({file}, fmt::format("data-source {} is no file", source_name.value()));
+  }
+  pugi::xml_document whole;
+  for (pugi::xml_node shape : ParseRoot(whole, ReadFile(source), {source})) root.append_copy(shape);
+  std::ostringstream filled;
+  document.save(filled);
+  return filled.str();
+}
+
 }  // namespace
 
 void CheckSvg(std::string_view svg, const Place& place) {
@@ -79,7 +99,7 @@ Sprite SpriteFromSvg(std::string name, std::string_view svg, const Place& place)
 }
 
 Sprite SpriteFromSvgFile(const Path& file) {
-  return SpriteFromSvg(file.stem(), ReadFile(file), {file});
+  return SpriteFromSvg(file.stem(), ReadSvg(file), {file});
 }
 
 }  // namespace zv::pack
