@@ -54,6 +54,12 @@ foreach(source IN LISTS textures)
   zv_pack(texture OUTPUTS ${output} SOURCES ${source})
 endforeach()
 
+zv_content_glob(sounds audio/*.abc)
+foreach(source IN LISTS sounds)
+  cmake_path(GET source STEM key)
+  zv_pack(sound OUTPUTS Audio/${key}.wav SOURCES ${source})
+endforeach()
+
 foreach(table item npc market effects dialogue mission stage)
   zv_content_glob(sources tables/${table}/*.tsv)
   zv_pack(table OUTPUTS json/${table} SOURCES ${sources})
