@@ -2,7 +2,7 @@
 
 namespace zv {
 
-std::shared_ptr<const AudioClip> SilentAudio::Load(const std::filesystem::path& file) {
+std::shared_ptr<const AudioClip> AudioDevice::Load(const std::filesystem::path& file) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) return nullptr;
   return std::make_shared<const AudioClip>(AudioClip{file});

@@ -16,7 +16,7 @@ class AudioDevice {
 
   // None when the file is missing. A clip may be dropped while it plays, and may outlive the
   // device.
-  virtual std::shared_ptr<const AudioClip> Load(const std::filesystem::path& file) = 0;
+  virtual std::shared_ptr<const AudioClip> Load(const std::filesystem::path& file);
 
   virtual void PlayEffect(const AudioClip& clip, float volume) = 0;
 
@@ -29,7 +29,6 @@ class AudioDevice {
 
 class SilentAudio : public AudioDevice {
  public:
-  std::shared_ptr<const AudioClip> Load(const std::filesystem::path& file) override;
   void PlayEffect(const AudioClip&, float) override {}
   void PlayMusic(const AudioClip&) override {}
   void StopMusic() override {}

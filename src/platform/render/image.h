@@ -10,6 +10,9 @@ namespace zv {
 
 // Four bytes a pixel (red, green, blue, straight alpha), rows from the top.
 struct Image {
+  static constexpr int kChannels = 4;
+  static constexpr int kAlpha = 3;
+
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> pixels;
@@ -17,6 +20,18 @@ struct Image {
   // Reads a PNG or a JPEG. None when it is neither, is broken or is absurdly large.
   static std::optional<Image> Decode(std::string_view bytes);
   bool SavePng(const std::filesystem::path& file) const;
+
+  // Fully transparent.
+  static Image Blank(int width, int height);
+
+  int Pitch() const { return width * kChannels; }
+  std::uint8_t* At(int x, int y) { return pixels.data() + y * Pitch() + x * kChannels; }
+  const std::uint8_t* At(int x, int y) const { return pixels.data() + y * Pitch() + x * kChannels; }
+
+  // Overwrites the area whose top left pixel is (x, y). `other` must lie wholly inside.
+  void Paste(int x, int y, const Image& other);
+  // Each pixel is the average of a square of `factor` pixels a side.
+  Image Reduced(int factor) const;
 };
 
 }  // namespace zv
