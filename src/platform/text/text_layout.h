@@ -37,6 +37,8 @@ struct PlacedGlyph {
   float advance = 0;
   Color color;
   std::size_t offset = 0;  // Of its first byte in the text.
+  bool tagged = false;     // Whether a tag gave the colour.
+  bool emoji = false;      // Whether it comes from the colour font.
 };
 
 // Where each character goes. It does not depend on the display's resolution.
