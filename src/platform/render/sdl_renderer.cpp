@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "platform/base/log.h"
+#include "platform/render/software_quad.h"
 #include "platform/system/sdl_ptr.h"
 
 namespace zv {
@@ -44,36 +45,15 @@ class SdlTexture : public RenderTexture {
   Vec2 size_;
 };
 
-Vec2 Rounded(Vec2 v) {
-  return {std::floor(v.x + 0.5f), std::floor(v.y + 0.5f)};
-}
-
+// `rect` lies within the output.
 SDL_Rect ToPixels(const Rect& rect) {
-  const glm::vec<2, int> min(Rounded(rect.min));
-  const glm::vec<2, int> max(Rounded(rect.max));
+  const glm::vec<2, int> min(rect.min + 0.5f);
+  const glm::vec<2, int> max(rect.max + 0.5f);
   return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
 Uint8 ToByte(float channel) {
   return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
-}
-
-// Makes one axis of a quad span whole texels, and at least one: SDL would fill it with its tint.
-void SnapToTexels(std::array<Vertex, kCorners>& quad, int axis, float side) {
-  constexpr float kNudge = 0.01f;  // SDL rounds down.
-  const auto texel = [&](const Vertex& corner) { return std::round(corner.uv[axis] * side); };
-  const float opposite = texel(quad[2]);
-  const bool flat = texel(quad[0]) == opposite && texel(quad[1]) == opposite;
-  const float only = std::min(std::floor(quad[0].uv[axis] * side), side - 1);
-  for (std::size_t i = 0; i < kCorners; ++i) {
-    const bool far_side = axis == 0 ? i == 1 || i == 2 : i >= 2;
-    quad[i].uv[axis] = std::min(((flat ? only + far_side : texel(quad[i])) + kNudge) / side, 1.f);
-  }
-}
-
-bool IsUpright(Vec2 top_left, Vec2 top_right, Vec2 bottom_right, Vec2 bottom_left) {
-  return top_left.y == top_right.y && top_right.x == bottom_right.x &&
-         bottom_right.y == bottom_left.y && bottom_left.x == top_left.x;
 }
 
 }  // namespace
@@ -117,7 +97,8 @@ void SdlRenderer::DrawQuads(const RenderTexture& texture, std::span<const Vertex
   const std::size_t quads = vertices.size() / kCorners;
   if (!software_) return DrawTriangles(pixels, vertices, QuadIndices(quads));
   for (std::size_t i = 0; i < quads; ++i) {
-    DrawInSoftware(pixels, texture.Size(), vertices.subspan(i * kCorners).first<kCorners>());
+    DrawInSoftware(pixels, texture.Size(), vertices.subspan(i * kCorners).first<kCorners>(),
+                   visible);
   }
 }
 
@@ -126,18 +107,11 @@ void SdlRenderer::Present() {
 }
 
 void SdlRenderer::DrawInSoftware(SDL_Texture* texture, Vec2 texture_size,
-                                 std::span<const Vertex, 4> corners) {
-  // SDL cuts the fractions off a rectangle's place and size separately, which would open seams
-  // between neighbours.
-  std::array<Vertex, kCorners> quad{corners[0], corners[1], corners[2], corners[3]};
-  for (Vertex& corner : quad) corner.position = Rounded(corner.position);
-  SnapToTexels(quad, 0, texture_size.x);
-  SnapToTexels(quad, 1, texture_size.y);
+                                 std::span<const Vertex, 4> corners, const Rect& clip) {
+  SoftwareQuad quad{corners[0], corners[1], corners[2], corners[3]};
+  SnapToGrids(quad, texture_size, clip);
   const std::span indices(kQuadIndices);
-  if (IsUpright(quad[0].position, quad[1].position, quad[2].position, quad[3].position) &&
-      IsUpright(quad[0].uv, quad[1].uv, quad[2].uv, quad[3].uv)) {
-    return DrawTriangles(texture, quad, indices);
-  }
+  if (IsUpright(quad)) return DrawTriangles(texture, quad, indices);
   // Given together, the halves of a quad turned by a right angle would be drawn unturned.
   DrawTriangles(texture, quad, indices.first(3));
   DrawTriangles(texture, quad, indices.last(3));

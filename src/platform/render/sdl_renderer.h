@@ -25,7 +25,8 @@ class SdlRenderer : public Renderer {
   void Present() override;
 
  private:
-  void DrawInSoftware(SDL_Texture* texture, Vec2 texture_size, std::span<const Vertex, 4> corners);
+  void DrawInSoftware(SDL_Texture* texture, Vec2 texture_size, std::span<const Vertex, 4> corners,
+                      const Rect& clip);
   void DrawTriangles(SDL_Texture* texture, std::span<const Vertex> vertices,
                      std::span<const int> indices);
   std::span<const int> QuadIndices(std::size_t quads);

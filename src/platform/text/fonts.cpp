@@ -10,7 +10,7 @@ namespace zv {
 namespace {
 
 // Smaller text is drawn at twice its size, so that it stays crisp between pixels.
-constexpr float kSmallPixelSize = 22;
+constexpr float kSmallPixelSize = 28;
 // Larger text comes in steps, so that a label that grows does not flood the atlas.
 constexpr float kLargePixelSize = 96;
 constexpr float kLargeSizeStep = 16;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <array>
+
+#include "platform/render/renderer.h"
+
+namespace zv {
+
+using SoftwareQuad = std::array<Vertex, 4>;
+
+// Whether its sides follow the axes, on the screen and on the texture alike.
+bool IsUpright(const SoftwareQuad& quad);
+
+// SDL's software renderer knows only whole pixels and texels, and its own rounding opens seams
+// between neighbours and drops what is clipped to less than a texel. This leaves it none to do.
+void SnapToGrids(SoftwareQuad& quad, Vec2 texture_size, const Rect& clip);
+
+}  // namespace zv
