@@ -36,7 +36,8 @@ class SilentAudio : public AudioDevice {
   void PauseMusic(bool) override {}
 };
 
-// Plays WAV files on the sound card, or stays silent when there is none. One at a time.
+// Plays WAV files on the sound card, or stays silent when there is none. One at a time, and
+// not to be called before the window is open.
 std::unique_ptr<AudioDevice> MakeSystemAudio();
 
 }  // namespace zv

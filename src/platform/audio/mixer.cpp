@@ -1,0 +1,106 @@
+#include "platform/audio/mixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <stdexcept>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <fmt/core.h>
+
+#include "platform/system/sdl_ptr.h"
+
+namespace zv {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kStereo = 2;
+constexpr int kBufferFrames = 1024;
+constexpr int kEffectChannels = 16;
+constexpr int kAllChannels = -1;
+constexpr int kForever = -1;
+
+int MixerVolume(float volume) {
+  return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
+
+std::runtime_error CannotPlay(const std::filesystem::path& file) {
+  return std::runtime_error(fmt::format("Cannot play {}: {}", file.string(), Mix_GetError()));
+}
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA prints a screenful of its own when there is no card. The library stays loaded, or it would
+// forget the handler.
+void QuietenAlsa() {
+  using SetHandler = int (*)(decltype(&IgnoreAlsaError));
+  void* alsa = SDL_LoadObject("libasound.so.2");
+  if (void* set_handler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr) {
+    reinterpret_cast<SetHandler>(set_handler)(IgnoreAlsaError);
+  }
+}
+
+}  // namespace
+
+struct Mixer::Sounds {
+  // None for a file that could not be read, so that it is tried and reported once.
+  std::map<std::filesystem::path, SdlPtr<Mix_Chunk, Mix_FreeChunk>> effects;
+  SdlPtr<Mix_Music, Mix_FreeMusic> music;
+};
+
+Mixer::Mixer() : sounds_(std::make_unique<Sounds>()) {
+  QuietenAlsa();
+  const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (!started || Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) != 0) {
+    const std::string message = fmt::format("Running without sound: {}", SDL_GetError());
+    if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    throw std::runtime_error(message);
+  }
+  Mix_AllocateChannels(kEffectChannels);
+}
+
+Mixer::~Mixer() {
+  sounds_.reset();
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Mixer::PlayEffect(const std::filesystem::path& file, float volume) {
+  const auto [entry, is_new] = sounds_->effects.try_emplace(file);
+  auto& effect = entry->second;
+  if (is_new) {
+    effect.reset(Mix_LoadWAV(file.c_str()));
+    if (!effect) throw CannotPlay(file);
+  }
+  int channel = Mix_GroupAvailable(kAllChannels);
+  if (channel < 0) channel = Mix_GroupOldest(kAllChannels);
+  if (!effect || channel < 0) return;
+  Mix_Volume(channel, MixerVolume(volume));
+  Mix_PlayChannel(channel, effect.get(), 0);
+}
+
+void Mixer::PlayMusic(const std::filesystem::path& file) {
+  StopMusic();
+  sounds_->music.reset(Mix_LoadMUS(file.c_str()));
+  if (!sounds_->music || Mix_PlayMusic(sounds_->music.get(), kForever) != 0) throw CannotPlay(file);
+}
+
+void Mixer::StopMusic() {
+  sounds_->music.reset();
+}
+
+void Mixer::SetMusicVolume(float volume) {
+  Mix_VolumeMusic(MixerVolume(volume));
+}
+
+void Mixer::PauseMusic(bool paused) {
+  if (paused) {
+    Mix_PauseMusic();
+  } else {
+    Mix_ResumeMusic();
+  }
+}
+
+}  // namespace zv
