@@ -18,7 +18,7 @@ function(zv_pack step)
   cmake_parse_arguments(arg "" "" "OUTPUTS;SOURCES;READS" ${ARGN})
   list(GET arg_OUTPUTS 0 output)
   list(TRANSFORM arg_OUTPUTS PREPEND ${ZV_CONTENT_DIR}/)
-  list(TRANSFORM arg_SOURCES PREPEND ${content_root}/)
+  list(TRANSFORM arg_SOURCES PREPEND ${content_root}/ REGEX "^[^/]")
   list(TRANSFORM arg_READS PREPEND ${content_root}/)
   add_custom_command(OUTPUT ${arg_OUTPUTS}
     COMMAND zovevuva-pack ${step} ${ZV_CONTENT_DIR}/${output} ${arg_SOURCES}
@@ -60,13 +60,20 @@ foreach(source IN LISTS sounds)
   zv_pack(sound OUTPUTS Audio/${key}.wav SOURCES ${source})
 endforeach()
 
-foreach(table item npc market effects dialogue mission stage)
-  zv_content_glob(sources tables/${table}/*.tsv)
+zv_content_glob(table_sources tables/*.tsv)
+list(TRANSFORM table_sources REPLACE "^tables/([^/]+)/.*" "\\1" OUTPUT_VARIABLE tables)
+list(REMOVE_DUPLICATES tables)
+foreach(table IN LISTS tables)
+  set(sources ${table_sources})
+  list(FILTER sources INCLUDE REGEX "^tables/${table}/")
   zv_pack(table OUTPUTS json/${table} SOURCES ${sources})
 endforeach()
 
 zv_content_glob(strings strings/*.tsv)
 zv_pack(strings OUTPUTS json/string json/string.ids SOURCES ${strings})
+
+# Whatever a row names must be among what was packed.
+zv_pack(check OUTPUTS checked SOURCES ${table_sources} ${content_outputs})
 
 zv_content_glob(templates templates/*.xml)
 foreach(template IN LISTS templates)

@@ -18,6 +18,8 @@ namespace {
 // Around each sprite, filled with its edge pixels so that filtering never reaches a neighbour.
 constexpr int kPadding = 2;
 constexpr int kWidthStep = 16;
+constexpr std::string_view kIndexColumns[] = {"name",   "x",    "y",   "w",     "h",     "width",
+                                              "height", "left", "top", "right", "bottom"};
 
 struct Layout {
   int width = 0;
@@ -95,13 +97,17 @@ void WriteAtlas(const std::vector<Sprite>& sprites, const Path& png) {
         fmt::format("{0}: the sprites do not fit in {1} x {1}", png.string(), kMaxTextureSide));
   }
   Bitmap atlas(layout->width, layout->height);
-  std::string index = "name\tx\ty\tw\th\twidth\theight\tleft\ttop\tright\tbottom\n";
+  std::string index = fmt::format("{}\n", fmt::join(kIndexColumns, "\t"));
   for (std::size_t i = 0; i < sprites.size(); ++i) {
     DrawExtruded(sprites[i].bitmap, layout->cells[i], atlas);
     index += IndexLine(sprites[i], layout->cells[i]);
   }
   atlas.SavePng(png);
   WriteFile(Path(png).replace_extension(".tsv"), index);
+}
+
+std::vector<TsvRow> ReadAtlasIndex(const Path& index) {
+  return ReadTsv(index, {std::begin(kIndexColumns), std::end(kIndexColumns)});
 }
 
 }  // namespace zv::pack

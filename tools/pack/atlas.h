@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tools/pack/sprite.h"
+#include "tools/pack/tsv.h"
 
 namespace zv::pack {
 
@@ -11,5 +12,6 @@ std::vector<Sprite> LoadSprites(const Paths& sources);
 
 // Packs `sprites` into the picture `png`, and writes their index beside it as .tsv.
 void WriteAtlas(const std::vector<Sprite>& sprites, const Path& png);
+std::vector<TsvRow> ReadAtlasIndex(const Path& index);
 
 }  // namespace zv::pack

@@ -6,6 +6,7 @@
 
 #include "tools/pack/atlas.h"
 #include "tools/pack/creatures.h"
+#include "tools/pack/references.h"
 #include "tools/pack/sound.h"
 #include "tools/pack/svg.h"
 #include "tools/pack/tables.h"
@@ -27,8 +28,9 @@ struct Step {
 };
 
 constexpr Step kSteps[] = {
-    {"atlas", PackAtlas}, {"creatures", PackCreatures}, {"texture", PackTexture},
-    {"table", PackTable}, {"strings", PackStrings},     {"sound", PackSound},
+    {"atlas", PackAtlas},       {"creatures", PackCreatures}, {"texture", PackTexture},
+    {"table", PackTable},       {"strings", PackStrings},     {"sound", PackSound},
+    {"check", CheckReferences},
 };
 
 void Run(const std::vector<std::string_view>& arguments) {

@@ -60,7 +60,7 @@ Samples Synthesise(const Path& midi) {
 
 void PackSound(const Path& output, const Paths& sources) {
   const Path& abc = sources.at(0);
-  create_directories(output.parent_path());
+  create_directories(absolute(output).parent_path());
   const ScratchFile midi{Path(output).replace_extension(".mid")};
   CompileAbc(abc, midi.path);
   Samples samples = Synthesise(midi.path);

@@ -40,7 +40,7 @@ std::string ReadFile(const Path& file) {
 }
 
 void WriteFile(const Path& file, std::string_view bytes) {
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  create_directories(absolute(file).parent_path());
   std::ofstream out(file, std::ios::binary);
   out << bytes;
   out.close();

@@ -38,7 +38,7 @@ Json TableAsJson(const std::string& name, const Paths& sources) {
   if (name == "dialogue") return RowsAsJson<DialogueData>(sources);
   if (name == "mission") return RowsAsJson<MissionData>(sources);
   if (name == "stage") return RowsAsJson<StageData>(sources);
-  throw std::runtime_error("there is no table " + name);
+  throw ContentError({sources.at(0)}, "there is no table " + name);
 }
 
 }  // namespace
