@@ -1,9 +1,13 @@
 #include "platform/text/glyph_atlas.h"
 
+#include <algorithm>
+
 namespace zv {
 namespace {
 
 constexpr int kPageSide = 1024;
+// Making a full page would hold up the first frame.
+constexpr int kFirstPageHeight = 256;
 constexpr std::size_t kMaxPages = 8;
 // Glyphs of nearly one height share a shelf.
 constexpr int kShelfStep = 8;
@@ -45,9 +49,10 @@ GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(const Image& image) {
   for (Shelf& shelf : shelves_) {
     if (shelf.height == height && shelf.used + image.width <= kPageSide) return shelf;
   }
-  int top = shelves_.empty() ? kPageSide : shelves_.back().top + shelves_.back().height;
-  if (top + height > kPageSide) {
-    pages_.push_back(renderer_.CreateTexture(Image::Blank(kPageSide, kPageSide)));
+  int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
+  if (pages_.empty() || top + height > pages_.back()->Size().y) {
+    const int page_height = pages_.empty() ? std::max(kFirstPageHeight, height) : kPageSide;
+    pages_.push_back(renderer_.CreateTexture(Image::Blank(kPageSide, page_height)));
     top = 0;
   }
   return shelves_.emplace_back(Shelf{pages_.back().get(), top, height});
