@@ -43,7 +43,7 @@ foreach(atlas IN LISTS atlases)
   set(step atlas)
   if(atlas IN_LIST creature_atlases)
     set(step creatures)
-    list(PREPEND sources art/creatures/figures.tsv ${creature_art})
+    list(PREPEND sources ${creature_art})
   endif()
   zv_pack(${step} OUTPUTS atlases/${atlas}.png atlases/${atlas}.tsv SOURCES ${sources}
     READS ${textures})

@@ -133,12 +133,13 @@ std::vector<Sprite> DrawFigures(const Path& list, std::string_view atlas_name) {
 }  // namespace
 
 void PackCreatures(const Path& output, const Paths& sources) {
-  const Path& list = sources.at(0);
+  const auto list = std::ranges::find(sources, "figures.tsv", &Path::filename);
+  if (list == sources.end()) throw std::runtime_error("figures.tsv is not among the sources");
   Paths others = sources;
-  std::erase_if(others, [folder = (list.parent_path() / "").string()](const Path& source) {
+  std::erase_if(others, [folder = (list->parent_path() / "").string()](const Path& source) {
     return source.string().starts_with(folder);
   });
-  std::vector<Sprite> sprites = DrawFigures(list, output.stem().string());
+  std::vector<Sprite> sprites = DrawFigures(*list, output.stem().string());
   std::ranges::move(LoadSprites(others), std::back_inserter(sprites));
   WriteAtlas(sprites, output);
 }
