@@ -1,0 +1,101 @@
+#include "platform/input/pointer_router.h"
+
+#include <algorithm>
+
+#include "platform/input/pointer_listener.h"
+#include "platform/scene/component.h"
+
+namespace zv {
+namespace {
+
+// How far a finger may wander and still tap.
+constexpr float kTapSlop = 28;
+
+template <class Method, class... Args>
+void Tell(const Handle<Node>& node, Method method, Args... args) {
+  if (!node) return;
+  for (PointerListener* listener : node->GetAll<PointerListener>()) {
+    if (node) (listener->*method)(args...);
+  }
+}
+
+template <class Predicate>
+Node* NearestListening(Node* node, Predicate accepts) {
+  while (node && std::ranges::none_of(node->GetAll<PointerListener>(), accepts)) {
+    node = node->Parent();
+  }
+  return node;
+}
+
+}  // namespace
+
+void PointerRouter::Down(Vec2 position) {
+  if (held_) Up(true);
+  held_ = true;
+  dragging_ = false;
+  press_position_ = position_ = position;
+  pressed_ = NodeAt(position);
+  Hover(pressed_.Get());
+  Tell(pressed_, &PointerListener::OnPress, position);
+}
+
+void PointerRouter::Move(Vec2 position) {
+  const Vec2 from = std::exchange(position_, position);
+  if (!held_) return;
+  Hover(NodeAt(position));
+  if (!dragging_ && Distance(position, press_position_) > kTapSlop) {
+    BeginDrag(position - press_position_);
+  }
+  Tell(dragged_, &PointerListener::OnDrag, from, position);
+}
+
+void PointerRouter::Up(bool interrupted) {
+  if (!std::exchange(held_, false)) return;
+  Tell(std::exchange(dragged_, nullptr), &PointerListener::OnDragEnd);
+  Tell(pressed_, &PointerListener::OnRelease);
+  // A window that opened over a held button takes the tap away from it.
+  if (!interrupted && !dragging_ && pressed_ && NodeAt(press_position_) == pressed_.Get()) {
+    Tell(pressed_, &PointerListener::OnTap);
+  }
+  Hover(nullptr);
+}
+
+void PointerRouter::Wheel(Vec2 position, float notches) {
+  NearestListening(NodeAt(position),
+                   [notches](PointerListener* listener) { return listener->OnWheel(notches); });
+}
+
+Node* PointerRouter::NodeAt(Vec2 position) const {
+  return Rect::Around({}, kDesignSize).Contains(position) ? NodeAt(root_, {}, position) : nullptr;
+}
+
+Node* PointerRouter::NodeAt(Node& node, const Transform& parent_to_design, Vec2 position) {
+  if (!node.shown_) return nullptr;
+  const Transform to_design = parent_to_design * node.local_;
+  const bool inside = to_design.Apply(node.Area()).Contains(position);
+  if (node.clips_ && !inside) return nullptr;
+
+  const std::vector<Node*>& children = node.DrawOrder();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    if (Node* hit = NodeAt(**child, to_design, position)) return hit;
+  }
+  const bool takes =
+      inside && node.has_pointer_listener_ &&
+      std::ranges::any_of(node.GetAll<PointerListener>(), &PointerListener::TakesPointer);
+  return takes ? &node : nullptr;
+}
+
+void PointerRouter::Hover(Node* node) {
+  if (node == hovered_.Get()) return;
+  Tell(std::exchange(hovered_, node), &PointerListener::OnHover, false);
+  Tell(hovered_, &PointerListener::OnHover, true);
+}
+
+void PointerRouter::BeginDrag(Vec2 direction) {
+  dragging_ = true;
+  dragged_ = NearestListening(pressed_.Get(), [direction](const PointerListener* listener) {
+    return listener->TakesDrag(direction);
+  });
+}
+
+}  // namespace zv

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/render/atlas.h"
+
+namespace zv {
+
+class Resources;
+
+// Owns the atlases for the whole run, and shares each other picture while someone holds it.
+class Assets {
+ public:
+  Assets(const Resources& resources, Renderer& renderer);
+
+  const Atlas* FindAtlas(std::string_view name) const;
+  // Sprite names are unique, so any atlas may hold it; `first` is only looked at first.
+  const SpriteFrame* FindSprite(std::string_view name, const Atlas* first = nullptr) const;
+
+  // A path is written without the ending, as in "Texture/bg1".
+  bool HasTexture(std::string_view path) const;
+  // None when it is missing.
+  std::shared_ptr<Picture> LoadTexture(const std::string& path);
+  // None when the bytes are no picture.
+  std::shared_ptr<Picture> DecodeTexture(std::string_view bytes) const;
+
+ private:
+  Picture::Loader LoaderOf(std::string file) const;
+
+  const Resources& resources_;
+  Renderer& renderer_;
+  std::map<std::string, Atlas, std::less<>> atlases_;
+  std::map<std::string, std::weak_ptr<Picture>> textures_;
+};
+
+}  // namespace zv

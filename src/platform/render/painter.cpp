@@ -1,0 +1,44 @@
+#include "platform/render/painter.h"
+
+#include "platform/render/canvas.h"
+#include "platform/scene/drawable.h"
+
+namespace zv {
+
+void Painter::Paint(const Node& node, const Transform& parent_to_pixels, float parent_alpha) {
+  const float alpha = parent_alpha * node.alpha_;
+  if (!node.shown_ || alpha <= 0) return;
+  const Transform to_pixels = parent_to_pixels * node.local_;
+  const int outer_layer = canvas_.Layer();
+  canvas_.SetLayer(outer_layer + node.depth_);
+
+  if (node.drawable_) {
+    // A node without an area, such as a burst of particles, may draw anywhere.
+    const bool unbounded = node.size_.x == 0 || node.size_.y == 0;
+    if (unbounded || to_pixels.Apply(node.Area()).Overlaps(canvas_.Clip())) {
+      node.drawable_->Draw(canvas_, to_pixels, alpha);
+    }
+  }
+  if (node.clips_ || node.batches_) {
+    PaintPanel(node, to_pixels, alpha);
+  } else if (!node.children_.empty()) {
+    PaintChildren(node, to_pixels, alpha);
+  }
+  canvas_.SetLayer(outer_layer);
+}
+
+void Painter::PaintPanel(const Node& node, const Transform& to_pixels, float alpha) {
+  const Rect outer_clip = canvas_.Clip();
+  const bool begins_group = node.batches_ && !canvas_.InGroup();
+  if (node.clips_) canvas_.SetClip(outer_clip.Intersection(to_pixels.Apply(node.Area())));
+  if (begins_group) canvas_.BeginGroup();
+  if (!canvas_.Clip().IsEmpty()) PaintChildren(node, to_pixels, alpha);
+  if (begins_group) canvas_.EndGroup();
+  canvas_.SetClip(outer_clip);
+}
+
+void Painter::PaintChildren(const Node& node, const Transform& to_pixels, float alpha) {
+  for (const Node* child : node.DrawOrder()) Paint(*child, to_pixels, alpha);
+}
+
+}  // namespace zv

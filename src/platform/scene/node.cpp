@@ -1,0 +1,187 @@
+#include "platform/scene/node.h"
+
+#include <algorithm>
+#include <numbers>
+#include <stdexcept>
+
+#include "platform/input/pointer_listener.h"
+#include "platform/scene/component.h"
+#include "platform/scene/drawable.h"
+#include "platform/scene/scene.h"
+
+namespace zv {
+
+Node::Node(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)) {}
+
+Node::~Node() {
+  if (life_) life_->destroyed = true;
+  for (const Node* child : children_) delete child;
+}
+
+Node& Node::AddChild(std::string name) {
+  Node& child = Adopt(std::make_unique<Node>(scene_, std::move(name)));
+  child.RefreshShown();
+  return child;
+}
+
+void Node::SetParent(Node& parent) {
+  if (destroyed_ || parent.destroyed_) return;
+  parent.Adopt(Detach());
+  RefreshShown();
+}
+
+Node* Node::Find(std::string_view path) const {
+  const std::size_t slash = path.find('/');
+  for (Node* child : children_) {
+    if (child->name_ != path.substr(0, slash) || child->destroyed_ != destroyed_) continue;
+    return slash == path.npos ? child : child->Find(path.substr(slash + 1));
+  }
+  return nullptr;
+}
+
+Node& Node::At(std::string_view path) const {
+  Node* node = Find(path);
+  if (!node) ThrowMissing(path);
+  return *node;
+}
+
+std::string Node::Path() const {
+  return parent_ && parent_->parent_ ? parent_->Path() + "/" + name_ : name_;
+}
+
+bool Node::IsWithin(const Node& ancestor) const {
+  return this == &ancestor || (parent_ && parent_->IsWithin(ancestor));
+}
+
+void Node::SetActive(bool active) {
+  active_ = active;
+  RefreshShown();
+}
+
+void Node::Destroy() {
+  if (destroyed_) return;
+  scene_.BuryAtEndOfFrame(*this);
+  MarkDestroyed();
+}
+
+const std::shared_ptr<Life>& Node::GetLife() const {
+  if (!life_) life_ = std::make_shared<Life>(Life{destroyed_});
+  return life_;
+}
+
+std::shared_ptr<Remains> Node::KeepInMemory() {
+  std::shared_ptr<Remains> remains = GetLife()->remains.lock();
+  if (remains) return remains;
+
+  const Node* top = this;
+  while (top->parent_) top = top->parent_;
+  remains = std::make_shared<Remains>(Remains{top->buried_as_.lock()});
+  life_->remains = remains;
+  return remains;
+}
+
+void Node::SetScale(Vec2 scale) {
+  scale_ = scale;
+  RefreshAxes();
+}
+
+void Node::SetRotation(float degrees) {
+  rotation_ = degrees;
+  RefreshAxes();
+}
+
+Transform Node::ToDesignSpace() const {
+  return parent_ ? parent_->ToDesignSpace() * local_ : local_;
+}
+
+Vec2 Node::WorldPosition() const {
+  Vec2 position = local_.origin;
+  for (const Node* node = parent_; node; node = node->parent_) {
+    position = node->local_.Apply(position);
+  }
+  return position / kLocalUnitsPerWorldUnit;
+}
+
+void Node::SetWorldPosition(Vec2 position) {
+  position *= kLocalUnitsPerWorldUnit;
+  local_.origin = parent_ ? parent_->ToDesignSpace().Unapply(position) : position;
+}
+
+void Node::SetDepth(int depth) {
+  if (depth == depth_) return;
+  depth_ = depth;
+  if (parent_) parent_->draw_order_stale_ = true;
+}
+
+const std::vector<Node*>& Node::DrawOrder() const {
+  if (draw_order_stale_) {
+    draw_order_stale_ = false;
+    draw_order_.clear();
+    if (!std::ranges::is_sorted(children_, {}, &Node::depth_)) {
+      draw_order_ = children_;
+      std::ranges::stable_sort(draw_order_, {}, &Node::depth_);
+    }
+  }
+  return draw_order_.empty() ? children_ : draw_order_;
+}
+
+Node& Node::Adopt(std::unique_ptr<Node> child) {
+  child->parent_ = this;
+  child->destroyed_ = destroyed_;
+  draw_order_stale_ = true;
+  return *children_.emplace_back(child.release());
+}
+
+std::unique_ptr<Node> Node::Detach() {
+  std::erase(parent_->children_, this);
+  parent_->draw_order_stale_ = true;
+  parent_ = nullptr;
+  return std::unique_ptr<Node>(this);
+}
+
+Component& Node::Attach(std::unique_ptr<Component> component) {
+  Component& attached = *components_.emplace_back(std::move(component));
+  attached.node_ = this;
+  attached.destroyed_ = destroyed_;
+  if (auto* drawable = dynamic_cast<Drawable*>(&attached)) drawable_ = drawable;
+  if (dynamic_cast<PointerListener*>(&attached)) has_pointer_listener_ = true;
+  attached.OnAttach();
+  return attached;
+}
+
+void Node::Wake(Component& component) {
+  if (component.awake_) return;
+  component.awake_ = true;
+  component.Awake();
+  component.SetShown(shown_);
+}
+
+// The loops count, because a component may add others or make children while it is told.
+void Node::RefreshShown() {
+  const bool shown = active_ && !destroyed_ && (parent_ ? parent_->shown_ : true);
+  if (shown == shown_) return;
+  shown_ = shown;
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->SetShown(shown_);
+  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshShown();
+}
+
+void Node::MarkDestroyed() {
+  destroyed_ = true;
+  shown_ = false;
+  if (life_) life_->destroyed = true;
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->DestroyComponent();
+  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->MarkDestroyed();
+}
+
+void Node::RefreshAxes() {
+  const float radians = rotation_ * (std::numbers::pi_v<float> / 180);
+  const Vec2 direction = rotation_ == 0 ? Vec2{1, 0} : Vec2{std::cos(radians), std::sin(radians)};
+  local_.x_axis = direction * scale_.x;
+  local_.y_axis = Vec2{-direction.y, direction.x} * scale_.y;
+}
+
+void Node::ThrowMissing(std::string_view path) const {
+  throw std::logic_error(Path() + " has nothing suitable at " + std::string(path));
+}
+
+}  // namespace zv

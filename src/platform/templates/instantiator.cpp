@@ -1,0 +1,60 @@
+#include "platform/templates/instantiator.h"
+
+#include "platform/scene/component.h"
+#include "platform/templates/template_error.h"
+
+namespace zv {
+
+Node& Node::Clone(Node& parent) const {
+  if (!blueprint_) throw std::logic_error(Path() + " is not from a template");
+  return Instantiator::Instantiate(*blueprint_, parent);
+}
+
+Node& Instantiator::Instantiate(const Blueprint& blueprint, Node& parent) {
+  Node& node = Build(blueprint, parent, 0);
+  node.RefreshShown();
+  Wake(node);
+  return node;
+}
+
+Node& Instantiator::Build(const Blueprint& blueprint, Node& parent, int level) {
+  Node& node = parent.Adopt(std::make_unique<Node>(parent.scene_, blueprint.name));
+  node.blueprint_ = &blueprint;
+  node.active_ = blueprint.active;
+  node.depth_ = blueprint.depth;
+  node.alpha_ = blueprint.alpha;
+  node.size_ = blueprint.size;
+  node.pivot_ = blueprint.pivot;
+  node.rotation_ = blueprint.rotation;
+  node.SetLocalPosition(blueprint.position);
+  node.SetScale(blueprint.scale);
+
+  for (const Blueprint::ComponentPlan& plan : blueprint.components) {
+    Component& component = node.Attach(plan.type->create());
+    for (const ComponentType::Setter& set : plan.setters) set(component);
+    Link(plan.links, node, level);
+  }
+  Link(blueprint.links, node, level);
+  for (const Blueprint& child : blueprint.children) Build(child, node, level + 1);
+  return node;
+}
+
+void Instantiator::Link(const std::vector<Blueprint::LinkTo>& links, Node& node, int level) {
+  for (const Blueprint::LinkTo& link : links) {
+    // A clone leaves alone the links that point at its original from outside.
+    if (link.levels_up > level) continue;
+    const Node* owner = &node;
+    for (int i = 0; i < link.levels_up; ++i) owner = owner->parent_;
+    if (!link.field->set(*owner->components_[link.component], node)) {
+      throw TemplateError(node.blueprint_->place, link.field->name + " needs another element");
+    }
+  }
+}
+
+void Instantiator::Wake(Node& node) {
+  // A copy, because waking may clone or move nodes.
+  for (Node* child : std::vector(node.children_)) Wake(*child);
+  for (std::size_t i = 0; i < node.components_.size(); ++i) node.Wake(*node.components_[i]);
+}
+
+}  // namespace zv
