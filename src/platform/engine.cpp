@@ -58,11 +58,12 @@ Engine::Engine(EngineSetup setup) : state_(std::make_unique<State>(std::move(set
 }
 
 Engine::~Engine() {
+  Engine* const other = current_engine == this ? nullptr : current_engine;
   // The components go first, while everything that they may use is still there.
   MakeCurrent();
   state_->scene.Clear();
   state_.reset();
-  current_engine = nullptr;
+  current_engine = other;
 }
 
 void Engine::MakeCurrent() {

@@ -30,6 +30,8 @@ InputField* Input::FocusedField() const {
 }
 
 void Input::Focus(InputField* field) {
+  // What was being composed belongs to the input method, which now serves another field.
+  if (focused_ && focused_.Get() != field) focused_->OnComposed({});
   focused_ = field;
 }
 

@@ -12,7 +12,7 @@ void Painter::Paint(const Node& node, const Transform& parent_to_pixels, float p
   const int outer_layer = canvas_.Layer();
   canvas_.SetLayer(outer_layer + node.depth_);
 
-  if (node.drawable_) {
+  if (node.drawable_ && !node.drawable_->IsDestroyed()) {
     // A node without an area, such as a burst of particles, may draw anywhere.
     const bool unbounded = node.size_.x == 0 || node.size_.y == 0;
     if (unbounded || to_pixels.Apply(node.Area()).Overlaps(canvas_.Clip())) {

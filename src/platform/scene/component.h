@@ -108,7 +108,7 @@ template <class T>
 T* Node::Get() const {
   for (const auto& component : components_) {
     if (T* found = dynamic_cast<T*>(component.get());
-        found && component->IsDestroyed() == destroyed_) {
+        found && (destroyed_ || !component->IsDestroyed())) {
       return found;
     }
   }
@@ -120,7 +120,7 @@ std::vector<T*> Node::GetAll() const {
   std::vector<T*> all;
   for (const auto& component : components_) {
     if (T* found = dynamic_cast<T*>(component.get());
-        found && component->IsDestroyed() == destroyed_) {
+        found && (destroyed_ || !component->IsDestroyed())) {
       all.push_back(found);
     }
   }

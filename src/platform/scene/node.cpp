@@ -33,7 +33,7 @@ void Node::SetParent(Node& parent) {
 Node* Node::Find(std::string_view path) const {
   const std::size_t slash = path.find('/');
   for (Node* child : children_) {
-    if (child->name_ != path.substr(0, slash) || child->destroyed_ != destroyed_) continue;
+    if (child->name_ != path.substr(0, slash) || (child->destroyed_ && !destroyed_)) continue;
     return slash == path.npos ? child : child->Find(path.substr(slash + 1));
   }
   return nullptr;
@@ -60,6 +60,7 @@ void Node::SetActive(bool active) {
 
 void Node::Destroy() {
   if (destroyed_) return;
+  active_ = false;  // It is among its parent's children until it is buried, but takes no room.
   scene_.BuryAtEndOfFrame(*this);
   MarkDestroyed();
 }

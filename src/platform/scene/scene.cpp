@@ -17,6 +17,9 @@ Scene::Scene() : root_(*this, "") {
 void Scene::Clear() {
   root_.MarkDestroyed();
   tasks_.DropOrphans();
+  scheduled_ = {};
+  dying_.clear();
+  while (!root_.children_.empty()) root_.children_.back()->Detach();
 }
 
 void Scene::Update() {
@@ -65,7 +68,8 @@ void Scene::BuryTheDead() {
   for (auto& scheduled : scheduled_) {
     std::erase_if(scheduled, [](const Component* component) { return component->IsDestroyed(); });
   }
-  // A node is listed before any ancestor that died later, and never after one.
+  // A node that dies in one frame with its parent stays in that tree, where links may point at it.
+  std::erase_if(dying_, [](const Node* node) { return node->Parent()->IsDestroyed(); });
   for (Node* node : std::exchange(dying_, {})) {
     const std::shared_ptr<Node> tree = node->Detach();
     tree->buried_as_ = tree;

@@ -40,7 +40,6 @@ std::vector<std::string> ImmediateGui::ShownTexts() const {
 }
 
 void ImmediateGui::Draw(Canvas& canvas, const Transform&, float alpha) {
-  if (IsDestroyed()) return;
   for (std::size_t i = 0; i < used_; ++i) {
     items_[i].text.Draw(canvas, Engine::GetViewport().ToPixels(), items_[i].area, alpha);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine.h"
+#include "platform/input/input.h"
 #include "platform/templates/schema.h"
 
 namespace zv {
@@ -47,10 +48,6 @@ void ScrollView::CenterOn(const Node& node) {
   velocity_ = 0;
 }
 
-void ScrollView::OnPress(Vec2) {
-  velocity_ = 0;
-}
-
 bool ScrollView::TakesDrag(Vec2) const {
   return IsEnabled();
 }
@@ -92,6 +89,10 @@ void ScrollView::Update() {
     if (seconds > 0) velocity_ += (dragged / seconds - velocity_) * Approach(kVelocitySmoothing);
     return;
   }
+
+  // Asked here, since a press on a row that is a button never reaches this node.
+  const Input& input = Engine::GetInput();
+  if (input.PointerWentDown() && input.PressBeganWithin(GetNode())) velocity_ = 0;
 
   const float goal = std::clamp(goal_.value_or(offset), 0.f, Range());
   if (std::abs(goal - offset) > 0.5f) {

@@ -20,7 +20,6 @@ class ScrollView : public Panel, public PointerListener {
   // Glides until `node`, a part of the content, is in the middle.
   void CenterOn(const Node& node);
 
-  void OnPress(Vec2 position) override;
   bool TakesDrag(Vec2 direction) const override;
   void OnDrag(Vec2 from, Vec2 to) override;
   void OnDragEnd() override { dragging_ = false; }

@@ -26,6 +26,7 @@ void Slider::SetValue(float value) {
 }
 
 void Slider::OnPress(Vec2 position) {
+  if (!TakesPointer()) return;
   const float before = value_;
   SetValue((GetNode().ToDesignSpace().Unapply(position).x - TrackStart()) / TrackLength());
   if (value_ != before) changed_.Emit(GetNode());

@@ -93,8 +93,10 @@ void Tween::Update() {
   } else {
     Apply(1);
     Stop();
+    // Taken first: a handler may play again and leave a callback for that end.
+    Once<> callback = std::exchange(once_finished_, nullptr);
     finished_.Emit(GetNode());
-    once_finished_.Run();
+    callback.Run();
   }
 }
 
