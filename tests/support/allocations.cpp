@@ -1,0 +1,39 @@
+#include "support/allocations.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+thread_local std::size_t allocations = 0;
+
+}  // namespace
+
+std::size_t zv::AllocationCount() {
+  return allocations;
+}
+
+#ifdef __SANITIZE_ADDRESS__
+
+// The sanitizer keeps its own `new`, with its checks, and reports here.
+extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t) {
+  ++allocations;
+}
+
+#else
+
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* memory = std::malloc(size ? size : 1)) return memory;
+  throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+  std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+  std::free(memory);
+}
+
+#endif
