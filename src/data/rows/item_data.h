@@ -52,6 +52,10 @@ struct ItemData : DataIDInterFace {
   int Eff = 0;          // 1 plays the use animation.
   int Price = 0;        // Beds: extra creatures. Toilets: extra droppings. Boxes: market group.
 
+  // Only in the client.
+  std::string GetName() const;
+  std::string GetDiscript() const;
+
   template <class Visitor>
   void VisitFields(Visitor&& visit) {
     visit("ID", ID);

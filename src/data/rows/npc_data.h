@@ -1,13 +1,20 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "data/rows/data_id_interface.h"
 
 namespace zv {
 
+struct DialogueData;
+
 // One species of creature.
 struct NpcData : DataIDInterFace {
+  // The frames of each animation, by its number.
+  using Animations = std::map<int, std::vector<const DialogueData*>>;
+
   std::string Art2D;  // Sprite of the still picture and the head.
   int AtlasNo = 0;
   int Scale = 0;   // Size in percent, 0 for full size. The collection book lists those with 0.
@@ -23,6 +30,11 @@ struct NpcData : DataIDInterFace {
   int Des = 0;  // Dialogue group of the animations, 0 for none.
 
   const std::string& GetHead() const { return Art2D; }
+
+  // Only in the client.
+  std::string GetName() const;
+  std::string GetDiscript() const;
+  Animations GetAnimationGroup() const;
 
   template <class Visitor>
   void VisitFields(Visitor&& visit) {

@@ -1,0 +1,120 @@
+#include "frame/game_main.h"
+
+#include "data/data_table_manager.h"
+#include "frame/save_load_data.h"
+#include "frame/sound_manager.h"
+#include "frame/ticks.h"
+#include "platform/base/log.h"
+#include "platform/input/input.h"
+#include "platform/storage/resources.h"
+#include "platform/system/device.h"
+#include "platform/templates/schema.h"
+#include "platform/templates/template_library.h"
+#include "platform/text/fonts.h"
+#include "platform/text/translations.h"
+#include "platform/wire/packed_file.h"
+
+namespace zv {
+namespace {
+
+// A new day begins this long after midnight.
+constexpr std::int64_t kResetDelay = 30 * Ticks::kPerSecond;
+
+int SlotOf(SystemLanguage language) {
+  switch (language) {
+    case SystemLanguage::Chinese:
+    case SystemLanguage::ChineseSimplified:
+    case SystemLanguage::ChineseTraditional:
+      return LanguageSlot::kTraditionalChinese;
+    case SystemLanguage::Japanese:
+      return LanguageSlot::kJapanese;
+    default:
+      return LanguageSlot::kEnglish;
+  }
+}
+
+FontFace FaceOf(int slot) {
+  if (slot == LanguageSlot::kTraditionalChinese) return FontFace::TraditionalChinese;
+  if (slot == LanguageSlot::kSimplifiedChinese) return FontFace::SimplifiedChinese;
+  return FontFace::Japanese;
+}
+
+void ApplyDailyReset(PlayerSaveData& save) {
+  const Date date = Engine::Now();
+  const std::int64_t now = Ticks::FromUnixMs(date.unix_ms + date.utc_offset_ms);
+  if (now - Ticks::kPerDay < save.dayticks) return;
+  Log::Info("---重置時間---");
+  save.dayticks = now - now % Ticks::kPerDay + kResetDelay;
+  save.disable_ann = false;
+}
+
+}  // namespace
+
+ZV_COMPONENT(GameMain) {
+  ZV_LINKS(_UIRoot, soundManager);
+  ZV_HANDLERS(OnGameQuit);
+}
+
+void GameMain::Awake() {
+  Engine::GetTranslations().SetLookup(&DataTableManager::GetTableString);
+  LoadTableFromResources();
+  LoadData();
+  const PlayerSaveData& save = saveData();
+  SetLanguage(save.Uid == 0 ? SlotOf(Engine::GetDevice().language) : save.LanguageSet);
+  soundManager->Wake();
+}
+
+void GameMain::EnterGameMain() {
+  ApplyDailyReset(saveData());
+}
+
+Vec2 GameMain::GetUICamClickPos() {
+  return Engine::GetInput().PointerPosition();
+}
+
+void GameMain::SetLanguage(int slot) {
+  saveData().LanguageSet = slot;
+  Engine::GetFonts().SetFace(FaceOf(slot));
+  Translations::Refresh();
+}
+
+std::string GameMain::Save() {
+  WriteLists(saveData());
+  return SaveLoadData::SaveDataJ(saveData());
+}
+
+void GameMain::LoadData() {
+  saveData() = SaveLoadData::LoadDataJ();
+  ReadLists(saveData());
+}
+
+void GameMain::LoadTableFromResources() {
+  for (const EnumDataTables kind : kDataTables) {
+    const auto packed = Engine::GetResources().Read("json/" + EnumClassValue::GetFileName(kind));
+    const auto text = packed ? UnpackLzma(*packed) : std::nullopt;
+    if (text) DataTableManager::Instance().LoadIntoTable(kind, *text);
+  }
+}
+
+Node& GameMain::LoadUIScreen(const std::string& name) {
+  if (CheckIsUIActive(name)) return *_UIScreens.at(name);
+  Node& screen = Engine::GetTemplates().Instantiate("UI_Screens/" + name, *_UIRoot);
+  _UIScreens[name] = &screen;
+  return screen;
+}
+
+bool GameMain::CheckIsUIActive(const std::string& name) const {
+  const auto entry = _UIScreens.find(name);
+  return entry != _UIScreens.end() && entry->second;
+}
+
+void GameMain::DestroyUI(const std::string& name) {
+  const auto entry = _UIScreens.extract(name);
+  if (entry && entry.mapped()) entry.mapped()->Destroy();
+}
+
+void GameMain::Print(std::string_view text) {
+  Log::Write(LogType::Log, text);
+}
+
+}  // namespace zv

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "frame/saved_lists.h"
+#include "frame/settings.h"
+#include "platform/scene/service.h"
+
+namespace zv {
+
+class SoundManager;
+
+// The root object: it starts the game, and holds the local save and the screens.
+class GameMain : public Service<GameMain>, public SavedLists {
+ public:
+  using BuildSymbol = zv::BuildSymbol;
+  using PlatForm = zv::PlatForm;
+
+  static float CacheDeltaTime() { return Engine::DeltaTime(); }
+  // The pointer, in world units. The mouse is the only finger.
+  static Vec2 GetUICamClickPos();
+  static Vec2 GetUICamTouchPos() { return GetUICamClickPos(); }
+  static Node& _UICamera() { return Inst()._UIRoot->At("Camera"); }
+
+  static PlayerSaveData& saveData() { return Engine::Local<PlayerSaveData>(); }
+  static int GetMainBoxId() { return saveData().main_box_id; }
+  // Changes the texts on show at once; the choice is stored with the next save.
+  static void SetLanguage(int slot);
+  static void SaveAll() { Inst().Save(); }
+  // Gives the stored text.
+  std::string Save();
+  void LoadData();
+  void LoadTableFromResources();
+
+  // After a successful login.
+  void EnterGameMain();
+  static void QuitGame() { Engine::Quit(); }
+  void OnGameQuit() { QuitGame(); }
+
+  // The screen of this name, made from its template when it does not exist.
+  Node& LoadUIScreen(const std::string& name);
+  // Whether it exists, shown or not.
+  bool CheckIsUIActive(const std::string& name) const;
+  void DestroyUI(const std::string& name);
+
+  static void Print(std::string_view text);
+  std::string ParserateStr() const { return "E"; }
+
+ private:
+  friend Reflect<GameMain>;
+
+  void Awake() override;
+  UpdatePhase Phase() const override { return UpdatePhase::Root; }
+  void OnApplicationQuit() override { Save(); }
+
+  Node* _UIRoot = nullptr;
+  SoundManager* soundManager = nullptr;
+  std::map<std::string, Handle<Node>> _UIScreens;
+};
+
+}  // namespace zv
