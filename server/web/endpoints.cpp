@@ -11,10 +11,6 @@ WebAnswer BadRequest() {
   return {"Bad request", 400};
 }
 
-WebAnswer NotFound() {
-  return {"Not found", 404};
-}
-
 WebAnswer Json(std::string text) {
   return {.body = std::move(text), .type = "application/json"};
 }

@@ -18,6 +18,10 @@ struct WebAnswer {
   std::string type = "text/plain; charset=utf-8";
 };
 
+inline WebAnswer NotFound() {
+  return {"Not found", 404};
+}
+
 // Pictures come from web/ in `content_dir`.
 WebAnswer AnswerWebRequest(const WebRequest& request, const Site& site,
                            const std::string& content_dir);

@@ -12,7 +12,7 @@ namespace zv::server {
 namespace {
 
 constexpr char kLoopback[] = "127.0.0.1";
-constexpr char kBasePath[] = "/ZoveVuva/";
+constexpr std::string_view kBasePath = "/ZoveVuva/";
 constexpr int kThreads = 2;
 constexpr std::size_t kMaxFormSize = 8 << 10;
 
@@ -48,14 +48,26 @@ class WebHost::Impl {
     http.set_keep_alive_timeout(1);
     http.set_payload_max_length(kMaxFormSize);
 
-    const std::string pattern = std::string(kBasePath) + "(.*)";
-    const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
-      const WebAnswer answer =
-          Answer({request.matches[1], {request.params.begin(), request.params.end()}});
-      response.status = answer.status;
-      response.set_content(answer.body, answer.type);
-    };
-    http.Get(pattern, serve).Post(pattern, serve);
+    const auto serve = std::bind_front(&Impl::Serve, this);
+    http.Get(".*", serve).Post(".*", serve);
+    // The library would wait five seconds for the body of a POST that announces none.
+    http.set_pre_routing_handler([serve](const httplib::Request& request, auto& response) {
+      using Result = httplib::Server::HandlerResponse;
+      if (request.has_header("Content-Length") || request.has_header("Transfer-Encoding")) {
+        return Result::Unhandled;
+      }
+      serve(request, response);
+      return Result::Handled;
+    });
+  }
+
+  void Serve(const httplib::Request& request, httplib::Response& response) {
+    const WebAnswer answer = request.path.starts_with(kBasePath)
+                                 ? Answer({request.path.substr(kBasePath.size()),
+                                           {request.params.begin(), request.params.end()}})
+                                 : NotFound();
+    response.status = answer.status;
+    response.set_content(answer.body, answer.type);
   }
 
   void Bind(httplib::Server& http) {
