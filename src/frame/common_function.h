@@ -32,6 +32,28 @@ void CommonInitSize(int count, std::vector<Row*>& rows, NodeRef parent) {
   }
 }
 
+// Makes the pool show `records`: `fill(row, record)` for the first rows, and the others are hidden.
+template <class Row, class Records, class FillRow>
+void FillRows(std::vector<Row*>& rows, NodeRef parent, const Records& records, FillRow fill) {
+  CommonInitSize(records.size(), rows, parent);
+  auto row = rows.begin();
+  for (const auto& record : records) {
+    (*row)->SetActive(true);
+    std::invoke(fill, **row++, record);
+  }
+  while (row != rows.end()) (*row++)->SetActive(false);
+}
+
+// The pool's first hidden row, or else a new one under `parent`.
+template <class Row>
+Row& TakeHidden(std::vector<Row*>& rows, NodeRef parent) {
+  for (Row* row : rows) {
+    if (!row->IsActive()) return *row;
+  }
+  CommonInitSize(rows.size() + 1, rows, parent);
+  return *rows.back();
+}
+
 // Gives each record to a row (a BaseItemUnit) and empties the others. The pool has a first row.
 template <class Row, class Records>
 void CommonPutData(std::vector<Row*>& rows, const Records& records) {

@@ -1,6 +1,9 @@
 #include "frame/game_main.h"
 
 #include "data/data_table_manager.h"
+#include "frame/corutine_instance.h"
+#include "frame/format.h"
+#include "frame/overlay/ui_common.h"
 #include "frame/save_load_data.h"
 #include "frame/sound_manager.h"
 #include "frame/ticks.h"
@@ -17,6 +20,8 @@
 namespace zv {
 namespace {
 
+constexpr int kExitQuestion = 245;
+constexpr float kExitSeconds = 1;
 // A new day begins this long after midnight.
 constexpr std::int64_t kResetDelay = 30 * Ticks::kPerSecond;
 
@@ -51,7 +56,7 @@ void ApplyDailyReset(PlayerSaveData& save) {
 }  // namespace
 
 ZV_COMPONENT(GameMain) {
-  ZV_LINKS(_UIRoot, soundManager);
+  ZV_LINKS(_UIRoot, soundManager, _common);
   ZV_HANDLERS(OnGameQuit);
 }
 
@@ -62,6 +67,20 @@ void GameMain::Awake() {
   const PlayerSaveData& save = saveData();
   SetLanguage(save.Uid == 0 ? SlotOf(Engine::GetDevice().language) : save.LanguageSet);
   soundManager->Wake();
+  _common->Wake();
+}
+
+void GameMain::Update() {
+  if (Engine::GetInput().KeyWentDown(Key::Back)) ClickExit();
+}
+
+void GameMain::ClickExit() {
+  _common->ShowConfirmWindow(Text(kExitQuestion), Weak(&GameMain::ConfirmExit));
+}
+
+void GameMain::ConfirmExit() {
+  _common->ShowLoadingFlower(true);
+  CorutineInstance::TimeWaitEvent(&QuitGame, kExitSeconds);
 }
 
 void GameMain::EnterGameMain() {

@@ -7,6 +7,7 @@
 namespace zv {
 
 class SoundManager;
+class UI_Common;
 
 // The root object: it starts the game, and holds the local save and the screens.
 class GameMain : public Service<GameMain>, public SavedLists {
@@ -32,6 +33,9 @@ class GameMain : public Service<GameMain>, public SavedLists {
 
   // After a successful login.
   void EnterGameMain();
+  // Asks whether to leave the game.
+  void ClickExit();
+  void ConfirmExit();
   static void QuitGame() { Engine::Quit(); }
   void OnGameQuit() { QuitGame(); }
 
@@ -48,11 +52,13 @@ class GameMain : public Service<GameMain>, public SavedLists {
   friend Reflect<GameMain>;
 
   void Awake() override;
+  void Update() override;
   UpdatePhase Phase() const override { return UpdatePhase::Root; }
   void OnApplicationQuit() override { Save(); }
 
   Node* _UIRoot = nullptr;
   SoundManager* soundManager = nullptr;
+  UI_Common* _common = nullptr;
   std::map<std::string, Handle<Node>> _UIScreens;
 };
 

@@ -36,6 +36,9 @@ Blueprint TemplateCompiler::Compile(const Element& element) {
   for (const Element::Attribute& attribute : element.attributes) {
     if (!ReadNodeAttribute(attribute)) ReadProperty(attribute, 0);
   }
+  if (const Element::Attribute* dock = element.Find("dock")) {
+    Current().position += (ReadPivot(Reader(*dock)) - Parent(*dock).pivot) * Parent(*dock).size;
+  }
   for (const Element& child : element.children) {
     if (const ComponentType* attached = TypeOfForm(child.tag, Form::Attached)) {
       AddAttached(child, *attached);
@@ -96,13 +99,13 @@ bool TemplateCompiler::ReadNodeAttribute(const Element::Attribute& attribute) {
   else if (name == "pos") node.position = value.As<Vec2>();
   else if (name == "scale") node.scale = value.As<Vec2>();
   else if (name == "rotation") node.rotation = value.As<float>();
-  else if (name == "size") node.size = value.As<Vec2>();
+  else if (name == "size") node.size = value.Text() == "parent" ? Parent(attribute).size : value.As<Vec2>();
   else if (name == "pivot") node.pivot = ReadPivot(value);
   else if (name == "alpha") node.alpha = value.As<float>();
   else if (name == "depth") node.depth = value.As<int>();
   else if (name == "active") node.active = value.As<bool>();
   else if (name == "link") node.links = ReadLinks(attribute);
-  else return name == "component";
+  else return name == "component" || name == "dock";
   // clang-format on
   return true;
 }
@@ -153,6 +156,11 @@ void TemplateCompiler::CheckAllLinked() const {
                           fmt::format("{}.{} is not linked", type.name, field->name));
     }
   }
+}
+
+const Blueprint& TemplateCompiler::Parent(const Element::Attribute& asking) const {
+  if (open_.size() < 2) throw TemplateError(asking.place, "the root has no parent");
+  return open_[open_.size() - 2].blueprint;
 }
 
 ValueReader TemplateCompiler::Reader(const Element::Attribute& attribute) const {

@@ -37,6 +37,7 @@ class TemplateCompiler : ValueReader::Names {
   Blueprint::LinkTo FindLink(const std::string& name, const std::string& place);
   void CheckAllLinked() const;
   Blueprint& Current() { return open_.back().blueprint; }
+  const Blueprint& Parent(const Element::Attribute& asking) const;
   ValueReader Reader(const Element::Attribute& attribute) const;
 
   const Color* FindColor(std::string_view name) const override;
