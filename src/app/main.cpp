@@ -1,0 +1,25 @@
+#include <cstdio>
+#include <random>
+
+#include "app/game.h"
+#include "platform/system/main_loop.h"
+#include "platform/system/window.h"
+
+int main(int argc, char** argv) try {
+  using namespace zv;
+  LaunchOptions options = LaunchOptions::Defaults();
+  if (!ReadCommandLine(argc, argv, options)) return 0;
+
+  Window window("ZoveVuva", options.width, options.height);
+  const auto engine = StartGame(options, {.renderer = window.GetRenderer(),
+                                          .device = Device::Detect(),
+                                          .seed = std::random_device()(),
+                                          .now = SystemDate,
+                                          .audio = MakeSystemAudio(),
+                                          .links = MakeSystemLinkOpener()});
+  RunMainLoop(*engine, window);
+  return 0;
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "zovevuva: %s\n", error.what());
+  return 1;
+}
