@@ -7,6 +7,7 @@
 #include "frame/save_load_data.h"
 #include "frame/sound_manager.h"
 #include "frame/ticks.h"
+#include "net/network_manager.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
 #include "platform/storage/resources.h"
@@ -56,7 +57,7 @@ void ApplyDailyReset(PlayerSaveData& save) {
 }  // namespace
 
 ZV_COMPONENT(GameMain) {
-  ZV_LINKS(_UIRoot, soundManager, _common);
+  ZV_LINKS(_UIRoot, soundManager, _common, networkManager);
   ZV_HANDLERS(OnGameQuit);
 }
 
@@ -79,8 +80,13 @@ void GameMain::ClickExit() {
 }
 
 void GameMain::ConfirmExit() {
-  _common->ShowLoadingFlower(true);
-  CorutineInstance::TimeWaitEvent(&QuitGame, kExitSeconds);
+  DisconnectAndQuit(kExitSeconds);
+}
+
+void GameMain::DisconnectAndQuit(float seconds) {
+  Inst()._common->ShowLoadingFlower(true);
+  Inst().networkManager->DisConnect();
+  CorutineInstance::TimeWaitEvent(&QuitGame, seconds);
 }
 
 void GameMain::EnterGameMain() {

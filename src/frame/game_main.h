@@ -6,6 +6,7 @@
 
 namespace zv {
 
+class NetworkManager;
 class SoundManager;
 class UI_Common;
 
@@ -36,6 +37,8 @@ class GameMain : public Service<GameMain>, public SavedLists {
   // Asks whether to leave the game.
   void ClickExit();
   void ConfirmExit();
+  // The way out of every exit question. The delay lets the logout reach the server.
+  static void DisconnectAndQuit(float seconds);
   static void QuitGame() { Engine::Quit(); }
   void OnGameQuit() { QuitGame(); }
 
@@ -59,6 +62,7 @@ class GameMain : public Service<GameMain>, public SavedLists {
   Node* _UIRoot = nullptr;
   SoundManager* soundManager = nullptr;
   UI_Common* _common = nullptr;
+  NetworkManager* networkManager = nullptr;
   std::map<std::string, Handle<Node>> _UIScreens;
 };
 

@@ -1,0 +1,52 @@
+#include "net/friend_request_handler.h"
+
+#include "frame/format.h"
+#include "frame/overlay/single_message.h"
+#include "frame/overlay/ui_common.h"
+#include "net/request_define.h"
+
+namespace zv {
+namespace {
+
+using enum FriendPn;
+
+constexpr int kWashedByFriendString = 20095;
+
+void OnChatLine(const WireObject& push) {
+  UI_Common::Inst().singleMessage->AddPost(push.GetText("name") + ":" + push.GetText("msg"));
+}
+
+void OnWashedByFriend(const WireObject& push) {
+  UI_Common::Inst().singleMessage->AddPost(
+      Text(kWashedByFriendString, {{"%a", push.GetText("name")}}));
+}
+
+}  // namespace
+
+void FriendRequestHandler::OnResponse(std::string_view pn, const WireObject& answer) const {
+  if (Is(pn, kChatLinePush)) {
+    OnChatLine(answer);
+  } else if (Is(pn, kWashedPush)) {
+    OnWashedByFriend(answer);
+  } else {
+    RunCallback(answer);
+  }
+}
+
+void FriendRequestHandler::SendGetFriendChats(int fid, std::int64_t tick,
+                                              const OnRequestCallBack& callback) const {
+  Send(kFriendChats, NewRequestObject(callback).PutInt("fid", fid).PutLong("tick", tick));
+}
+
+void FriendRequestHandler::SendAddFriendChats(int fid, std::string_view msg, int bod,
+                                              const OnRequestCallBack& callback) const {
+  Send(kAddFriendChat,
+       NewRequestObject(callback).PutInt("fid", fid).PutText("msg", msg).PutInt("bod", bod));
+}
+
+void FriendRequestHandler::SendWashFriendNubis(int fid, int item_id,
+                                               const OnRequestCallBack& callback) const {
+  Send(kWashFriendNubis, NewRequestObject(callback).PutInt("fid", fid).PutInt("item_id", item_id));
+}
+
+}  // namespace zv
