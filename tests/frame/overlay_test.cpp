@@ -110,6 +110,7 @@ TEST_F(Overlay, PassingHintsGoByThemselvesAndNoticesWaitForATap) {
     EXPECT_FALSE(IsShown(hint)) << hint;
   }
 
+  Common().SetProgressLoading(1, "", false);
   Common().ShowGetHeadHint(DataTableManager::GetMarketGroup(2001).front()->ID);
   Wait(4);
   Shot("got_head");
