@@ -17,6 +17,7 @@
 #include "platform/text/fonts.h"
 #include "platform/text/translations.h"
 #include "platform/wire/packed_file.h"
+#include "world/records/nubi_manager.h"
 
 namespace zv {
 namespace {
@@ -25,6 +26,7 @@ constexpr int kExitQuestion = 245;
 constexpr float kExitSeconds = 1;
 // A new day begins this long after midnight.
 constexpr std::int64_t kResetDelay = 30 * Ticks::kPerSecond;
+constexpr float kPositionUploadDelay = 3;
 
 int SlotOf(SystemLanguage language) {
   switch (language) {
@@ -91,6 +93,7 @@ void GameMain::DisconnectAndQuit(float seconds) {
 
 void GameMain::EnterGameMain() {
   ApplyDailyReset(saveData());
+  CorutineInstance::TimeWaitEvent(&NubiManager::UploadAllNubisPosition, kPositionUploadDelay);
 }
 
 Vec2 GameMain::GetUICamClickPos() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/saved_lists.h"
+#include "frame/player_records.h"
 #include "frame/settings.h"
 #include "platform/scene/service.h"
 
@@ -10,8 +10,8 @@ class NetworkManager;
 class SoundManager;
 class UI_Common;
 
-// The root object: it starts the game, and holds the local save and the screens.
-class GameMain : public Service<GameMain>, public SavedLists {
+// The root object: it starts the game, and holds the records, the local save and the screens.
+class GameMain : public Service<GameMain>, public PlayerRecords {
  public:
   using BuildSymbol = zv::BuildSymbol;
   using PlatForm = zv::PlatForm;

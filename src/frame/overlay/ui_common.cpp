@@ -4,7 +4,9 @@
 #include "frame/format.h"
 #include "frame/home_focus.h"
 #include "frame/overlay/circle_progress.h"
+#include "frame/overlay/common_item_hint.h"
 #include "frame/overlay/cup_hint.h"
+#include "frame/overlay/get_item_hint.h"
 #include "frame/overlay/input_window.h"
 #include "frame/overlay/single_message.h"
 #include "frame/sound_manager.h"
@@ -43,7 +45,8 @@ ZV_COMPONENT(UI_Common) {
            _nameTitleHint, _topHint);
   ZV_LINKS(_loadingflower, _smallLoading, _loading, _progressLoading, _progressLoading_text,
            _progressLoading_bar);
-  ZV_LINKS(cupHint, circleProgress, singleMessage, _inputWindow, _inputField);
+  ZV_LINKS(getItemHint, commonItemHint, cupHint, circleProgress, singleMessage, _inputWindow,
+           _inputField);
   ZV_HANDLERS(onfirmWindowYes, onfirmWindowNo, CloseCommonHint, ClickTipWindowGo,
               ClickTipWindowBtn2, OnAskWindowConfirm, DisableSelf);
 }

@@ -8,7 +8,9 @@
 namespace zv {
 
 class CircleProgress;
+class CommonItemHint;
 class CupHint;
+class GetItemHint;
 class InputWindow;
 class Label;
 struct MarketData;
@@ -59,6 +61,8 @@ class UI_Common : public Service<UI_Common> {
   void DisableSelf(Node& window) { window.SetActive(false); }
 
   TweenScale* GlobalTweenScale = nullptr;
+  GetItemHint* getItemHint = nullptr;
+  CommonItemHint* commonItemHint = nullptr;
   CupHint* cupHint = nullptr;
   CircleProgress* circleProgress = nullptr;
   SingleMessage* singleMessage = nullptr;
