@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "frame/save_records.h"
+#include "platform/scene/component.h"
+
+namespace zv {
+
+// Loads the tables and brings them up to the server's versions. It lives on the title screen's
+// node, and shows the start button whenever it has finished or failed.
+class FileDataLoader : public Component {
+ public:
+  // "2.50 KB", or "1.00 MB" above 100,000 bytes.
+  static std::string SizeText(std::int64_t bytes);
+
+  // From the cache, failing that from the built-in files. A table is unpacked only once.
+  void LoadTableFromLocalDefault(bool callCompelete);
+  void LoadTableFromResourcesDefault(bool callCompelete);
+
+  void AskServerInfo();
+  // The tables to fetch, each followed by "|".
+  std::string GetUpdateFileInfo();
+  // Fetches whatever is outdated without asking.
+  void ReAskDownloadUpdateInfo() { ConfirmDownload(); }
+  void OnConnectionAmountBack(const std::string& text);
+
+  bool DownCompelete = false;     // Tables are loaded and no download runs.
+  bool HasNewData = false;        // A download was offered and has not ended.
+  bool LoadResourceFlag = false;  // Marks a build that skips the maintenance gate.
+  std::map<int, int> ServerConnectionAmount;  // By game server.
+
+ private:
+  enum class Source { None, BuiltIn, Cache };
+
+  void CheckUpdateCallback(const std::string& text);
+  void ParseFileSize(const std::string& text);
+  void GoOnWithoutUpdate();
+  void ConfirmDownload();
+  Task WaitingLoading();
+  void LoadCompelete();
+
+  bool LoadCached(const std::string& name);
+  void LoadBuiltIn(const std::string& name);
+  std::vector<UpdateFileInfo> OutdatedFiles();
+  bool Install(const UpdateFileInfo& file, std::string_view body);
+
+  std::map<std::string, Source> sources_;  // Where the loaded rows of each table came from.
+  bool downloading_ = false;
+};
+
+}  // namespace zv
