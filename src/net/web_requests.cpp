@@ -51,9 +51,9 @@ void OnGateAnswer(const std::string& text) {
 }
 
 // Tables and announcements supply the path, and a web server decodes it before it resolves dots.
-bool StaysBelowBase(std::string path) {
-  std::ranges::transform(path, path.begin(), ToLowerAscii);
-  const auto holds = [&](const char* part) { return path.find(part) != path.npos; };
+bool StaysBelowBase(std::string_view path) {
+  const std::string lower = AsciiLower(path);
+  const auto holds = [&](const char* part) { return lower.find(part) != lower.npos; };
   return !path.starts_with('/') && std::ranges::none_of(std::array{"..", "\\", "%2e", "%2f", "%5c"}, holds);
 }
 

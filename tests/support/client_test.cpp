@@ -31,6 +31,7 @@ void ClientTest::TearDown() {
 void ClientTest::Launch() {
   Quit();
   driver_ = std::make_unique<Driver>(options_);
+  if (!keeps_title_) NodeOf("UI_Login").Destroy();
   Settle();
 }
 

@@ -54,6 +54,8 @@ class ClientTest : public testing::Test {
 
   TempDir data_dir_;
   DriverOptions options_;
+  // Without a server the title leads nowhere, so Launch clears it away.
+  bool keeps_title_ = false;
 
  private:
   static NodeView ViewOf(std::string_view query);
