@@ -1,6 +1,7 @@
 #include "frame/game_main.h"
 
 #include "data/data_table_manager.h"
+#include "data/table_files.h"
 #include "frame/corutine_instance.h"
 #include "frame/format.h"
 #include "frame/overlay/ui_common.h"
@@ -10,13 +11,12 @@
 #include "net/network_manager.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
-#include "platform/storage/resources.h"
 #include "platform/system/device.h"
 #include "platform/templates/schema.h"
 #include "platform/templates/template_library.h"
 #include "platform/text/fonts.h"
 #include "platform/text/translations.h"
-#include "platform/wire/packed_file.h"
+#include "screens/home/login/ui_login.h"
 #include "world/records/nubi_manager.h"
 
 namespace zv {
@@ -26,6 +26,7 @@ constexpr int kExitQuestion = 245;
 constexpr float kExitSeconds = 1;
 // A new day begins this long after midnight.
 constexpr std::int64_t kResetDelay = 30 * Ticks::kPerSecond;
+constexpr float kCoverDelay = 1;
 constexpr float kPositionUploadDelay = 3;
 
 int SlotOf(SystemLanguage language) {
@@ -60,17 +61,20 @@ void ApplyDailyReset(PlayerSaveData& save) {
 
 ZV_COMPONENT(GameMain) {
   ZV_LINKS(_UIRoot, soundManager, _common, networkManager);
+  ZV_OPTIONAL_LINKS(_login);
   ZV_HANDLERS(OnGameQuit);
 }
 
 void GameMain::Awake() {
   Engine::GetTranslations().SetLookup(&DataTableManager::GetTableString);
-  LoadTableFromResources();
+  // The title screen loads them itself, and may prefer downloaded ones.
+  if (!_login) LoadTableFromResources();
   LoadData();
   const PlayerSaveData& save = saveData();
   SetLanguage(save.Uid == 0 ? SlotOf(Engine::GetDevice().language) : save.LanguageSet);
   soundManager->Wake();
   _common->Wake();
+  if (_login) _login->WakeLogin();
 }
 
 void GameMain::Update() {
@@ -93,6 +97,7 @@ void GameMain::DisconnectAndQuit(float seconds) {
 
 void GameMain::EnterGameMain() {
   ApplyDailyReset(saveData());
+  _common->ShowLoading(false, kCoverDelay);
   CorutineInstance::TimeWaitEvent(&NubiManager::UploadAllNubisPosition, kPositionUploadDelay);
 }
 
@@ -118,9 +123,7 @@ void GameMain::LoadData() {
 
 void GameMain::LoadTableFromResources() {
   for (const EnumDataTables kind : kDataTables) {
-    const auto packed = Engine::GetResources().Read("json/" + EnumClassValue::GetFileName(kind));
-    const auto text = packed ? UnpackLzma(*packed) : std::nullopt;
-    if (text) DataTableManager::Instance().LoadIntoTable(kind, *text);
+    TableFiles::DecompressDataFromResource(EnumClassValue::GetFileName(kind));
   }
 }
 

@@ -7,8 +7,10 @@
 namespace zv {
 
 class NetworkManager;
+struct ServerInfo;
 class SoundManager;
 class UI_Common;
+class UI_Login;
 
 // The root object: it starts the game, and holds the records, the local save and the screens.
 class GameMain : public Service<GameMain>, public PlayerRecords {
@@ -31,6 +33,8 @@ class GameMain : public Service<GameMain>, public PlayerRecords {
   std::string Save();
   void LoadData();
   void LoadTableFromResources();
+  // Empty until the web server has answered.
+  static ServerInfo& serverInfo();
 
   // After a successful login.
   void EnterGameMain();
@@ -62,6 +66,7 @@ class GameMain : public Service<GameMain>, public PlayerRecords {
   Node* _UIRoot = nullptr;
   SoundManager* soundManager = nullptr;
   UI_Common* _common = nullptr;
+  UI_Login* _login = nullptr;  // For the start only: it is destroyed at the login.
   NetworkManager* networkManager = nullptr;
   std::map<std::string, Handle<Node>> _UIScreens;
 };

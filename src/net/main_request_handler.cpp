@@ -3,6 +3,7 @@
 #include "frame/settings.h"
 #include "net/network_manager.h"
 #include "net/request_define.h"
+#include "screens/home/login/ui_system_msg.h"
 
 namespace zv {
 namespace {
@@ -14,6 +15,9 @@ using enum MainPn;
 void MainRequestHandler::OnResponse(std::string_view pn, const WireObject& answer) const {
   if (Is(pn, kKickPush)) {
     network().OnKicked(answer);
+  } else if (Is(pn, kSystemMessagePush)) {
+    const std::string& text = answer.GetText("msg");
+    UI_SystemMsg::Inst().Show(text);
   } else if (Is(pn, kServerTime) && !answer.Has("callback_id")) {
     print("Heartbeat answered: " + answer.Dump());
   } else {

@@ -54,7 +54,8 @@ void OnGateAnswer(const std::string& text) {
 bool StaysBelowBase(std::string_view path) {
   const std::string lower = AsciiLower(path);
   const auto holds = [&](const char* part) { return lower.find(part) != lower.npos; };
-  return !path.starts_with('/') && std::ranges::none_of(std::array{"..", "\\", "%2e", "%2f", "%5c"}, holds);
+  return !path.starts_with('/') &&
+         std::ranges::none_of(std::array{"..", "\\", "%2e", "%2f", "%5c"}, holds);
 }
 
 void ShowPicture(Texture& texture, std::shared_ptr<Picture> picture, std::string_view path) {
@@ -108,8 +109,8 @@ std::string CorutineInstance::AnnounceFolder() {
 }
 
 void CorutineInstance::SendGetAnnounceInfo(OnRequestCallback callback) {
-  Inst().StartTask(
-      Post(LoggedUrl(AnnounceFolder() + "Announce.json"), {}, std::move(callback), OnFailure::Drop));
+  Inst().StartTask(Post(LoggedUrl(AnnounceFolder() + "Announce.json"), {}, std::move(callback),
+                        OnFailure::Drop));
 }
 
 void CorutineInstance::SendGetTexture(const std::string& pathName, Texture& texture) {

@@ -114,7 +114,7 @@ void GameTest::ExpectInStepWithServer() {
 
   // Either side may keep a used-up stack.
   std::map<int, int> bag;
-  for (const auto& stack : GameMain::Inst()._items) {
+  for (const auto& stack : GameMain::Inst().GetItems()) {
     if (stack->amount != 0) bag[stack->data_id] = stack->amount;
   }
   std::erase_if(truth.bag, [](const auto& stack) { return stack.second == 0; });

@@ -51,7 +51,8 @@ HttpHandle RequestFile(const UpdateFileInfo& file) {
 
 void ShowProgress(int done, int count) {
   const float share = Ratio(1, count) * done;
-  UI_Common::Inst().SetProgressLoading(share, fmt::format("Download Data...({}%)", FormatFixed(share * 100)), true);
+  UI_Common::Inst().SetProgressLoading(
+      share, fmt::format("Download Data...({}%)", FormatFixed(share * 100)), true);
 }
 
 // Takes what stands before the next separator off `text`.

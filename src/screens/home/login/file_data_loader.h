@@ -27,9 +27,9 @@ class FileDataLoader : public Component {
   void ReAskDownloadUpdateInfo() { ConfirmDownload(); }
   void OnConnectionAmountBack(const std::string& text);
 
-  bool DownCompelete = false;     // Tables are loaded and no download runs.
-  bool HasNewData = false;        // A download was offered and has not ended.
-  bool LoadResourceFlag = false;  // Marks a build that skips the maintenance gate.
+  bool DownCompelete = false;                 // Tables are loaded and no download runs.
+  bool HasNewData = false;                    // A download was offered and has not ended.
+  bool LoadResourceFlag = false;              // Marks a build that skips the maintenance gate.
   std::map<int, int> ServerConnectionAmount;  // By game server.
 
  private:

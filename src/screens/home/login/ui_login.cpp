@@ -119,7 +119,8 @@ void UI_Login::ClickToStartAfterConnection() {
     return UI_Update::Inst().Show(GameMain::serverInfo());
   }
   UI_Common::Inst().ShowLoadingFlower(true);
-  NetworkManager::mainRequestHandler().SendLoginUser(save.Uid, save.Pwd, Keep(&UI_Login::OnLoginUser));
+  NetworkManager::mainRequestHandler().SendLoginUser(save.Uid, save.Pwd,
+                                                     Keep(&UI_Login::OnLoginUser));
   SoundManager::Inst().PlaySound("nubi_04");
 }
 

@@ -95,7 +95,8 @@ void UI_Login::SendCreateUser() {
 void UI_Login::CreateUser(std::string_view name) {
   UI_Common::Inst().ShowLoadingFlower(true);
   const int head_id = _headList.empty() ? 0 : _headList[_ranHeadIndex]->ID;
-  NetworkManager::mainRequestHandler().SendCreateUser(name, head_id, Keep(&UI_Login::SendCreateUserBack));
+  NetworkManager::mainRequestHandler().SendCreateUser(name, head_id,
+                                                      Keep(&UI_Login::SendCreateUserBack));
 }
 
 void UI_Login::SendCreateUserBack(const WireObject& answer) {

@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 #include "frame/ui_singleton.h"
 #include "net/server_info.h"
 
@@ -9,7 +7,6 @@ namespace zv {
 
 class Grid;
 class Label;
-
 
 // The notice that a newer build is out.
 class UI_Update : public UISingleton<UI_Update> {
