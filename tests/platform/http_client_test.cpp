@@ -1,11 +1,10 @@
 #include "platform/http/http_client.h"
 
-#include <future>
-
 #include <gmock/gmock.h>
 
 #include "support/loopback_peer.h"
 #include "support/scoped_env.h"
+#include "support/serve_http.h"
 
 namespace zv {
 namespace {
@@ -19,29 +18,12 @@ std::string UrlOf(const LoopbackPeer& server) {
   return "http://127.0.0.1:" + std::to_string(server.Port()) + "/page";
 }
 
-// Answers one request, and gives that request.
-std::string Serve(HttpClient& http, LoopbackPeer& server, const std::string& answer,
-                  std::string_view end_of_request = "\r\n\r\n") {
-  auto served = std::async(std::launch::async, [&] {
-    server.Accept();
-    std::string request;
-    for (std::string more = "?"; !more.empty() && !request.ends_with(end_of_request);) {
-      request += more = server.Receive();
-    }
-    server.Send("HTTP/1.1 " + answer);
-    server.HangUp();
-    return request;
-  });
-  EXPECT_TRUE(http.WaitUntilIdle(kPatience));
-  return served.get();
-}
-
 TEST(HttpClient, PostsAFormPastAnyProxyAndTakesAnErrorStatusAsAnAnswer) {
   const ScopedEnv proxy("http_proxy", "http://127.0.0.1:1"), no_exceptions("no_proxy", "a.example");
   LoopbackPeer server;
   HttpClient http;
   const HttpHandle response = http.Post(UrlOf(server), {{"list", "a|b&c é"}, {"cmd", "gfs"}});
-  const std::string request = Serve(http, server, "503 Busy\r\n\r\nlater", "gfs");
+  const std::string request = ServeHttp(http, server, "503 Busy\r\n\r\nlater", "gfs");
 
   EXPECT_THAT(request, StartsWith("POST /page "));
   EXPECT_THAT(request, EndsWith("\r\n\r\nlist=a%7Cb%26c%20%C3%A9&cmd=gfs"));
@@ -50,7 +32,7 @@ TEST(HttpClient, PostsAFormPastAnyProxyAndTakesAnErrorStatusAsAnAnswer) {
   EXPECT_EQ(response->body, "later");
 
   http.Post(UrlOf(server), {});
-  EXPECT_THAT(Serve(http, server, "200 OK\r\n\r\n"), StartsWith("POST /page "));
+  EXPECT_THAT(ServeHttp(http, server, "200 OK\r\n\r\n"), StartsWith("POST /page "));
 }
 
 TEST(HttpClient, AnAnswerThatIsNotWholeIsAnErrorWithoutABody) {
@@ -60,7 +42,7 @@ TEST(HttpClient, AnAnswerThatIsNotWholeIsAnErrorWithoutABody) {
     LoopbackPeer server;
     HttpClient http({.max_body_size = 10});
     const HttpHandle response = http.Get(UrlOf(server));
-    Serve(http, server, answer);
+    ServeHttp(http, server, answer);
     EXPECT_NE(response->error, "") << answer;
     EXPECT_EQ(response->body, "") << answer;
   }

@@ -37,8 +37,10 @@ void Probe::OnDestroy() {
   if (on_destroy) on_destroy();
 }
 
-BareEngine::BareEngine()
-    : engine_({.renderer = renderer_, .content_dir = ZV_CONTENT_DIR, .data_dir = data_.Path()}) {}
+BareEngine::BareEngine(Content content)
+    : engine_({.renderer = renderer_,
+               .content_dir = content == Content::Built ? ZV_CONTENT_DIR : data_.Path(),
+               .data_dir = data_.Path()}) {}
 
 Node& BareEngine::Make(std::string_view xml) {
   const std::string path = std::to_string(++templates_) + "/Test";

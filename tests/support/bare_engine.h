@@ -42,7 +42,10 @@ class BareEngine : public testing::Test {
  protected:
   static constexpr float kFrame = 1 / 64.f;  // Exact in binary, so that times add up.
 
-  BareEngine();
+  // `Own` is the data folder, where the test puts its files.
+  enum class Content { Built, Own };
+
+  explicit BareEngine(Content content = Content::Built);
 
   // Makes the nodes of a template under the root. Its file is called "Test".
   Node& Make(std::string_view xml);
