@@ -33,6 +33,10 @@ std::string_view Apply(std::string_view key, const toml::node& value, Settings& 
     settings.buildSymbol = text == "release" ? BuildSymbol::Release : BuildSymbol::Debug;
     return text == "release" || text == "debug" ? "" : "\"debug\" or \"release\"";
   }
+  if (key == "developer_overlays") {
+    settings.developer_overlays = value.value_or(false);
+    return value.is_boolean() ? "" : "true or false";
+  }
   return "a known setting";
 }
 

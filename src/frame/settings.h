@@ -32,6 +32,8 @@ struct Settings {
 
   std::string rewarded_advert_id = "rewarded";
   std::string banner_advert_id = "banner";
+
+  bool developer_overlays = false;  // The frame rate and the log console.
 };
 
 }  // namespace zv
