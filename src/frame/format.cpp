@@ -32,12 +32,9 @@ DateTime DateTimeOf(std::int64_t ticks) {
   const days whole_days = floor<days>(since_epoch);
   const year_month_day date{sys_days(whole_days)};
   const hh_mm_ss time(since_epoch - whole_days);
-  return {static_cast<int>(date.year()),
-          static_cast<int>(static_cast<unsigned>(date.month())),
+  return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
           static_cast<int>(static_cast<unsigned>(date.day())),
-          static_cast<int>(time.hours().count()),
-          static_cast<int>(time.minutes().count()),
-          static_cast<int>(time.seconds().count())};
+          static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count())};
 }
 
 }  // namespace
@@ -105,7 +102,7 @@ std::string FormatDate(std::int64_t tick) {
 
 std::string FormatTimeOfDay(std::int64_t tick) {
   const DateTime time = DateTimeOf(Ticks::FromUnixMs(tick) + Ticks::kServerZone);
-  return fmt::format("{:02}:{:02}:{:02}", time.hour, time.minute, time.second);
+  return fmt::format("{:02}:{:02}", time.hour, time.minute);
 }
 
 }  // namespace zv

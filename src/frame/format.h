@@ -48,13 +48,12 @@ struct DateTime {
   int day = 0;
   int hour = 0;
   int minute = 0;
-  int second = 0;
 };
 
 DateTime UtcDateTime(std::int64_t tick);
 // "2024/3/9", in UTC.
 std::string FormatDate(std::int64_t tick);
-// "09:05:00", on the server's clock, which is 8 hours ahead.
+// "09:05", on the server's clock, which is 8 hours ahead.
 std::string FormatTimeOfDay(std::int64_t tick);
 
 }  // namespace zv
