@@ -48,15 +48,6 @@ FontFace FaceOf(int slot) {
   return FontFace::Japanese;
 }
 
-void ApplyDailyReset(PlayerSaveData& save) {
-  const Date date = Engine::Now();
-  const std::int64_t now = Ticks::FromUnixMs(date.unix_ms + date.utc_offset_ms);
-  if (now - Ticks::kPerDay < save.dayticks) return;
-  Log::Info("---重置時間---");
-  save.dayticks = now - now % Ticks::kPerDay + kResetDelay;
-  save.disable_ann = false;
-}
-
 }  // namespace
 
 ZV_COMPONENT(GameMain) {
@@ -96,9 +87,19 @@ void GameMain::DisconnectAndQuit(float seconds) {
 }
 
 void GameMain::EnterGameMain() {
-  ApplyDailyReset(saveData());
+  ApplyDailyReset();
   _common->ShowLoading(false, kCoverDelay);
   CorutineInstance::TimeWaitEvent(&NubiManager::UploadAllNubisPosition, kPositionUploadDelay);
+}
+
+void GameMain::ApplyDailyReset() {
+  PlayerSaveData& save = saveData();
+  const Date date = Engine::Now();
+  const std::int64_t now = Ticks::FromUnixMs(date.unix_ms + date.utc_offset_ms);
+  if (now - Ticks::kPerDay < save.dayticks) return;
+  Log::Info("---重置時間---");
+  save.dayticks = now - now % Ticks::kPerDay + kResetDelay;
+  save.disable_ann = false;
 }
 
 Vec2 GameMain::GetUICamClickPos() {

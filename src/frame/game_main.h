@@ -38,6 +38,7 @@ class GameMain : public Service<GameMain>, public PlayerRecords {
 
   // After a successful login.
   void EnterGameMain();
+  static void ApplyDailyReset();
   // Asks whether to leave the game.
   void ClickExit();
   void ConfirmExit();
