@@ -91,6 +91,10 @@ std::string FormatPercent(float ratio) {
   return FormatFixed(ratio * 100) + '%';
 }
 
+std::string ParticleName(int id) {
+  return fmt::format("P{:03}", id);
+}
+
 DateTime UtcDateTime(std::int64_t tick) {
   return DateTimeOf(Ticks::FromUnixMs(tick));
 }

@@ -36,6 +36,9 @@ std::string FormatFixed(float number, int decimals = 2);
 // 0.125 gives "12.50%".
 std::string FormatPercent(float ratio);
 
+// The template of a particle effect: 1 gives "P001".
+std::string ParticleName(int id);
+
 // 0 for a zero divisor.
 inline float Ratio(float part, float whole) {
   return whole == 0 ? 0 : part / whole;

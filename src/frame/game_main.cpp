@@ -145,6 +145,25 @@ void GameMain::DestroyUI(const std::string& name) {
   if (entry && entry.mapped()) entry.mapped()->Destroy();
 }
 
+void GameMain::LoadBGFX(const EffectData& room) {
+  const std::string name = ParticleName(room.ParmE);
+  if (_backGroundFx && _backGroundFx->Name() == name) return;
+  DestroyBGFX();
+  if (room.ParmE == 0) return;
+
+  // A downloaded table may name an effect that this build lacks.
+  const std::string path = "Particles/" + name;
+  if (Engine::GetTemplates().Has(path)) {
+    _backGroundFx = &Engine::GetTemplates().Instantiate(path, *_UIRoot);
+  } else {
+    Log::Warning("No background effect {}", name);
+  }
+}
+
+void GameMain::DestroyBGFX() {
+  if (_backGroundFx) _backGroundFx->Destroy();
+}
+
 void GameMain::Print(std::string_view text) {
   Log::Write(LogType::Log, text);
 }

@@ -6,6 +6,7 @@
 
 namespace zv {
 
+struct EffectData;
 class NetworkManager;
 struct ServerInfo;
 class SoundManager;
@@ -53,6 +54,10 @@ class GameMain : public Service<GameMain>, public PlayerRecords {
   bool CheckIsUIActive(const std::string& name) const;
   void DestroyUI(const std::string& name);
 
+  // The weather of a kind of room, if it has any. It stays until the next call, across screens.
+  void LoadBGFX(const EffectData& room);
+  void DestroyBGFX();
+
   static void Print(std::string_view text);
   std::string ParserateStr() const { return "E"; }
 
@@ -70,6 +75,7 @@ class GameMain : public Service<GameMain>, public PlayerRecords {
   UI_Login* _login = nullptr;  // For the start only: it is destroyed at the login.
   NetworkManager* networkManager = nullptr;
   std::map<std::string, Handle<Node>> _UIScreens;
+  Handle<Node> _backGroundFx;
 };
 
 }  // namespace zv

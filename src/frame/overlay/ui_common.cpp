@@ -9,6 +9,7 @@
 #include "frame/overlay/get_item_hint.h"
 #include "frame/overlay/input_window.h"
 #include "frame/overlay/single_message.h"
+#include "frame/overlay/skill_ani.h"
 #include "frame/sound_manager.h"
 #include "frame/transform_util.h"
 #include "platform/base/log.h"
@@ -43,8 +44,8 @@ void CloseAndRun(Node& window, UI_Common::SimpleDel& callback) {
 ZV_COMPONENT(UI_Common) {
   ZV_LINKS(GlobalTweenScale, _commonHint, _floatHint, _tipWindow, _askWindow, _getHead,
            _nameTitleHint, _topHint);
-  ZV_LINKS(_loadingflower, _smallLoading, _loading, _progressLoading, _progressLoading_text,
-           _progressLoading_bar);
+  ZV_LINKS(skillAni, _loadingflower, _smallLoading, _loading, _progressLoading,
+           _progressLoading_text, _progressLoading_bar);
   ZV_LINKS(getItemHint, commonItemHint, cupHint, circleProgress, singleMessage, _inputWindow,
            _inputField);
   ZV_HANDLERS(onfirmWindowYes, onfirmWindowNo, CloseCommonHint, ClickTipWindowGo,

@@ -15,6 +15,7 @@ class InputWindow;
 class Label;
 struct MarketData;
 class SingleMessage;
+class SkillAni;
 class Slider;
 class TweenScale;
 
@@ -66,6 +67,7 @@ class UI_Common : public Service<UI_Common> {
   CupHint* cupHint = nullptr;
   CircleProgress* circleProgress = nullptr;
   SingleMessage* singleMessage = nullptr;
+  SkillAni* skillAni = nullptr;
   InputWindow* _inputWindow = nullptr;  // For names, tags and ids.
   InputWindow* _inputField = nullptr;   // For messages.
 

@@ -48,12 +48,24 @@ void ScrollView::CenterOn(const Node& node) {
   velocity_ = 0;
 }
 
+void ScrollView::HoldUntilRelease() {
+  held_ = Engine::GetInput().IsPointerHeld();
+  velocity_ = dragged_this_frame_ = 0;
+  goal_.reset();
+}
+
+void ScrollView::HoldAround(const Node& node) {
+  for (const Node* outer = node.Parent(); outer; outer = outer->Parent()) {
+    if (auto* view = outer->Get<ScrollView>()) return view->HoldUntilRelease();
+  }
+}
+
 bool ScrollView::TakesDrag(Vec2) const {
-  return IsEnabled();
+  return CanMove();
 }
 
 void ScrollView::OnDrag(Vec2 from, Vec2 to) {
-  if (!IsEnabled()) {
+  if (!CanMove()) {
     velocity_ = 0;
     return;
   }
@@ -71,7 +83,7 @@ void ScrollView::OnDrag(Vec2 from, Vec2 to) {
 }
 
 bool ScrollView::OnWheel(float notches) {
-  if (!IsEnabled()) return false;
+  if (!CanMove()) return false;
   goal_ = std::clamp(goal_.value_or(Offset()) - notches * kWheelStep, 0.f, Range());
   velocity_ = 0;
   return true;
@@ -82,6 +94,9 @@ void ScrollView::Awake() {
 }
 
 void ScrollView::Update() {
+  const Input& input = Engine::GetInput();
+  if (!input.IsPointerHeld()) held_ = false;
+
   const float seconds = Engine::DeltaTime();
   const float offset = Offset();
   const float dragged = std::exchange(dragged_this_frame_, 0.f);
@@ -91,7 +106,6 @@ void ScrollView::Update() {
   }
 
   // Asked here, since a press on a row that is a button never reaches this node.
-  const Input& input = Engine::GetInput();
   if (input.PointerWentDown() && input.PressBeganWithin(GetNode())) velocity_ = 0;
 
   const float goal = std::clamp(goal_.value_or(offset), 0.f, Range());

@@ -19,6 +19,10 @@ class ScrollView : public Panel, public PointerListener {
   void SetProgress(float progress);
   // Glides until `node`, a part of the content, is in the middle.
   void CenterOn(const Node& node);
+  // Stands still for the rest of the current press, which something on the content has a use for.
+  void HoldUntilRelease();
+  // The same for the view that `node` lies in.
+  static void HoldAround(const Node& node);
 
   bool TakesDrag(Vec2 direction) const override;
   void OnDrag(Vec2 from, Vec2 to) override;
@@ -31,7 +35,9 @@ class ScrollView : public Panel, public PointerListener {
   void OnAttach() override { SetClips(true); }
   void Awake() override;
   void Update() override;
+  void OnDisable() override { held_ = false; }
 
+  bool CanMove() const { return IsEnabled() && !held_; }
   Node& Content() const { return *GetNode().Children().at(0); }
   // Distances along the axis, growing towards the content's far end.
   float Along(Vec2 v) const { return horizontal_ ? -v.x : v.y; }
@@ -44,6 +50,7 @@ class ScrollView : public Panel, public PointerListener {
   bool horizontal_ = false;
   float start_ = 0;
   Signal moved_;
+  bool held_ = false;
   bool dragging_ = false;
   float dragged_this_frame_ = 0;
   float velocity_ = 0;
