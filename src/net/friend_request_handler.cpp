@@ -1,9 +1,12 @@
 #include "net/friend_request_handler.h"
 
+#include <map>
+
 #include "frame/format.h"
 #include "frame/overlay/single_message.h"
 #include "frame/overlay/ui_common.h"
 #include "net/request_define.h"
+#include "world/records/nubi_manager.h"
 
 namespace zv {
 namespace {
@@ -19,6 +22,13 @@ void OnChatLine(const WireObject& push) {
 void OnWashedByFriend(const WireObject& push) {
   UI_Common::Inst().singleMessage->AddPost(
       Text(kWashedByFriendString, {{"%a", push.GetText("name")}}));
+  std::map<int, int> cleanliness;
+  for (const WireObject& washed : push.GetArray("back_nubi")) {
+    cleanliness.try_emplace(washed.GetInt("udid"), washed.GetInt("cur_clean"));
+  }
+  for (const auto& [udid, cur_clean] : cleanliness) {
+    if (const auto nubi = NubiManager::GetNubi(udid)) nubi->cur_clean = cur_clean;
+  }
 }
 
 }  // namespace
