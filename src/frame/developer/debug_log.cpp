@@ -41,8 +41,8 @@ void DebugLog::HandleLog(std::string_view message, std::string_view stack_trace,
   if (Utf8::Utf16Length(myLog()) > kMaxConsoleLength) myLog().clear();
 
   ShowConsole();
+  scrollView->SetProgress(1);
   scrollBar->SetValue(1);
-  FollowScrollBar();
 }
 
 void DebugLog::LogClear() {
