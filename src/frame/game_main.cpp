@@ -65,7 +65,8 @@ void GameMain::Awake() {
   SetLanguage(save.Uid == 0 ? SlotOf(Engine::GetDevice().language) : save.LanguageSet);
   soundManager->Wake();
   _common->Wake();
-  if (_login) _login->WakeLogin();
+  // The link is given up, since the title screen is destroyed at the login.
+  if (UI_Login* login = std::exchange(_login, nullptr)) login->WakeLogin();
 }
 
 void GameMain::Update() {
