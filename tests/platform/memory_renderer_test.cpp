@@ -61,5 +61,14 @@ TEST_F(MemoryRendererTest, TurnsAndClipsWhatWasWrittenBeforeAndAfterTheFirstDraw
   EXPECT_EQ(RgbAt(picture, 24, 29), (Rgb{0, 0, 0}));
 }
 
+TEST_F(MemoryRendererTest, AHugeTurnedQuadStillShowsItsTexture) {
+  Image picture = Image::Blank(2048, 2);
+  for (std::size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i] = i % 4 == 1 ? 0 : 255;
+  const auto magenta = renderer.CreateTexture(picture);
+  Draw(*magenta, {{-1000, -1000}, {2000, 2000}}, 255, 1);
+  const Image shot = renderer.Snapshot();
+  for (int y = 0; y < shot.height; ++y) ASSERT_EQ(RgbAt(shot, 8, y), (Rgb{255, 0, 255})) << y;
+}
+
 }  // namespace
 }  // namespace zv

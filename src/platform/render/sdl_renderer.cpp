@@ -97,8 +97,12 @@ void SdlRenderer::DrawQuads(const RenderTexture& texture, std::span<const Vertex
   const std::size_t quads = vertices.size() / kCorners;
   if (!software_) return DrawTriangles(pixels, vertices, QuadIndices(quads));
   for (std::size_t i = 0; i < quads; ++i) {
-    DrawInSoftware(pixels, texture.Size(), vertices.subspan(i * kCorners).first<kCorners>(),
-                   visible);
+    const std::span corners = vertices.subspan(i * kCorners);
+    const SoftwareQuad quad{corners[0], corners[1], corners[2], corners[3]};
+    const int side = TilesPerSide(quad, texture.Size());
+    for (int tile = 0; tile < side * side; ++tile) {
+      DrawInSoftware(pixels, texture.Size(), TileOf(quad, side, tile % side, tile / side), visible);
+    }
   }
 }
 

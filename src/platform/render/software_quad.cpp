@@ -53,4 +53,28 @@ void SnapToGrids(SoftwareQuad& quad, Vec2 texture_size, const Rect& clip) {
   }
 }
 
+int TilesPerSide(const SoftwareQuad& quad, Vec2 texture_size) {
+  if (IsUpright(quad)) return 1;
+  constexpr float kMaxAreaTimesTexel = 1 << 28;  // SDL counts in half pixels.
+  const float area =
+      Distance(quad[0].position, quad[1].position) * Distance(quad[0].position, quad[3].position);
+  const float load = area * std::max(texture_size.x, texture_size.y) / kMaxAreaTimesTexel;
+  return static_cast<int>(std::sqrt(load)) + 1;
+}
+
+SoftwareQuad TileOf(const SoftwareQuad& quad, int tiles_per_side, int column, int row) {
+  if (tiles_per_side == 1) return quad;
+  const auto corner = [&](int x, int y) {
+    const Vec2 share = Vec2(x, y) / static_cast<float>(tiles_per_side);
+    Vertex vertex = quad[0];
+    for (Vec2 Vertex::*point : {&Vertex::position, &Vertex::uv}) {
+      vertex.*point +=
+          (quad[1].*point - quad[0].*point) * share.x + (quad[3].*point - quad[0].*point) * share.y;
+    }
+    return vertex;
+  };
+  return {corner(column, row), corner(column + 1, row), corner(column + 1, row + 1),
+          corner(column, row + 1)};
+}
+
 }  // namespace zv

@@ -15,4 +15,9 @@ bool IsUpright(const SoftwareQuad& quad);
 // between neighbours and drops what is clipped to less than a texel. This leaves it none to do.
 void SnapToGrids(SoftwareQuad& quad, Vec2 texture_size, const Rect& clip);
 
+// SDL multiplies a turned quad's area by its texel positions in 32 bits, and reads outside the
+// texture when that overflows. These tiles are small enough; most quads need only one.
+int TilesPerSide(const SoftwareQuad& quad, Vec2 texture_size);
+SoftwareQuad TileOf(const SoftwareQuad& quad, int tiles_per_side, int column, int row);
+
 }  // namespace zv
