@@ -17,6 +17,8 @@
 #include "platform/text/fonts.h"
 #include "platform/text/translations.h"
 #include "screens/home/login/ui_login.h"
+#include "screens/home/main/ui_main.h"
+#include "world/effects/particle_manager.h"
 #include "world/records/nubi_manager.h"
 
 namespace zv {
@@ -89,6 +91,7 @@ void GameMain::DisconnectAndQuit(float seconds) {
 
 void GameMain::EnterGameMain() {
   ApplyDailyReset();
+  UI_Main::Inst().Show();
   _common->ShowLoading(false, kCoverDelay);
   CorutineInstance::TimeWaitEvent(&NubiManager::UploadAllNubisPosition, kPositionUploadDelay);
 }
@@ -150,15 +153,7 @@ void GameMain::LoadBGFX(const EffectData& room) {
   const std::string name = ParticleName(room.ParmE);
   if (_backGroundFx && _backGroundFx->Name() == name) return;
   DestroyBGFX();
-  if (room.ParmE == 0) return;
-
-  // A downloaded table may name an effect that this build lacks.
-  const std::string path = "Particles/" + name;
-  if (Engine::GetTemplates().Has(path)) {
-    _backGroundFx = &Engine::GetTemplates().Instantiate(path, *_UIRoot);
-  } else {
-    Log::Warning("No background effect {}", name);
-  }
+  if (room.ParmE != 0) _backGroundFx = ParticleManager::Instantiate(room.ParmE, *_UIRoot);
 }
 
 void GameMain::DestroyBGFX() {

@@ -1,5 +1,6 @@
 #include "net/network_manager.h"
 
+#include "frame/corutine_instance.h"
 #include "frame/format.h"
 #include "frame/game_main.h"
 #include "frame/overlay/ui_common.h"
@@ -9,6 +10,7 @@
 #include "platform/base/log.h"
 #include "platform/socket/socket_hub.h"
 #include "platform/templates/schema.h"
+#include "screens/home/main/ui_main.h"
 
 namespace zv {
 namespace {
@@ -16,6 +18,7 @@ namespace {
 constexpr float kHeartbeatSeconds = 45;
 constexpr int kServerUnavailable = 5;
 constexpr int kReconnectedString = 259;
+constexpr float kHomeCheckDelay = 1;
 constexpr int kConnectionLostString = 260;
 
 void OnConnectLost(const ConnectionLost& event) {
@@ -61,6 +64,9 @@ void NetworkManager::ReConnect() {
 
 void NetworkManager::AnnounceReconnect() {
   WireObjectUtil::HideIndicators();
+  if (UI_Main* home = UI_Main::FindInst()) {
+    CorutineInstance::TimeWaitEvent(home->Weak(&UI_Main::ReConnectCheck), kHomeCheckDelay);
+  }
   UI_Common::Inst().ShowSideHint(Text(kReconnectedString));
 }
 

@@ -6,6 +6,7 @@
 #include "frame/overlay/circle_progress.h"
 #include "frame/overlay/common_item_hint.h"
 #include "frame/overlay/cup_hint.h"
+#include "frame/overlay/float_pic.h"
 #include "frame/overlay/get_item_hint.h"
 #include "frame/overlay/input_window.h"
 #include "frame/overlay/single_message.h"
@@ -47,7 +48,7 @@ ZV_COMPONENT(UI_Common) {
   ZV_LINKS(skillAni, _loadingflower, _smallLoading, _loading, _progressLoading,
            _progressLoading_text, _progressLoading_bar);
   ZV_LINKS(getItemHint, commonItemHint, cupHint, circleProgress, singleMessage, _inputWindow,
-           _inputField);
+           _inputField, floatPic);
   ZV_HANDLERS(onfirmWindowYes, onfirmWindowNo, CloseCommonHint, ClickTipWindowGo,
               ClickTipWindowBtn2, OnAskWindowConfirm, DisableSelf);
 }
@@ -55,6 +56,7 @@ ZV_COMPONENT(UI_Common) {
 void UI_Common::Wake() {
   TransformUtil::SetGlobalTweenScale(*GlobalTweenScale);
   singleMessage->Wake();
+  floatPic->Wake();
 }
 
 void UI_Common::ShowConfirmWindow(std::string_view text, SimpleDel yes, SimpleDel no) {

@@ -10,6 +10,7 @@ namespace zv {
 class CircleProgress;
 class CommonItemHint;
 class CupHint;
+class FloatPic;
 class GetItemHint;
 class InputWindow;
 class Label;
@@ -64,6 +65,7 @@ class UI_Common : public Service<UI_Common> {
   TweenScale* GlobalTweenScale = nullptr;
   GetItemHint* getItemHint = nullptr;
   CommonItemHint* commonItemHint = nullptr;
+  FloatPic* floatPic = nullptr;
   CupHint* cupHint = nullptr;
   CircleProgress* circleProgress = nullptr;
   SingleMessage* singleMessage = nullptr;

@@ -5,6 +5,7 @@
 #include "frame/format.h"
 #include "frame/game_main.h"
 #include "platform/wire/wire_object.h"
+#include "screens/home/main/ui_main.h"
 #include "world/records/item_unit.h"
 #include "world/records/player.h"
 
@@ -23,6 +24,7 @@ void TakeCurrencies(const WireObject& answer, std::initializer_list<int> coins) 
   player.poo = poo;
   player.money = money;
   player.crystal = crystal;
+  if (UI_Main* home = UI_Main::FindInst()) home->UpdatePoo();
 }
 
 int OwnedCoins(int coin_type) {

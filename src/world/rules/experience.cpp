@@ -4,6 +4,9 @@
 #include "frame/overlay/ui_common.h"
 #include "frame/sound_manager.h"
 #include "platform/wire/wire_object.h"
+#include "screens/home/main/nubi_status.h"
+#include "screens/home/main/player_status.h"
+#include "screens/home/main/ui_main.h"
 #include "world/records/player.h"
 
 namespace zv {
@@ -23,6 +26,10 @@ void TakeExperience(const WireObject& answer) {
     SoundManager::Inst().PlaySound("s_clear");
     UI_Common::Inst().ShowCommonHint(kLevelUpText);
     player.lv = level;
+  }
+  if (const UI_Main* home = UI_Main::FindInst()) {
+    home->playerStatus->UpdateExpBar();
+    home->nubiStatus->RefreshCurrent();
   }
 }
 

@@ -1,0 +1,74 @@
+#include "screens/home/care/nubi_event.h"
+
+#include <cmath>
+
+#include "platform/templates/schema.h"
+#include "platform/widgets/scroll_view.h"
+#include "screens/home/care/care_action.h"
+#include "screens/home/care/radial_cells.h"
+#include "screens/home/main/home_creatures.h"
+#include "screens/home/main/ui_main.h"
+#include "world/creatures/zovevuva_inst.h"
+#include "world/records/nubi_unit.h"
+
+namespace zv {
+namespace {
+
+// From here on a creature is out of sight.
+constexpr float kOffScreenX = kDesignSize.x / 2 / kLocalUnitsPerWorldUnit + kTouchDistance;
+
+}  // namespace
+
+ZV_COMPONENT(NubiEvent) {
+  ZV_LINKS(_grid);
+  ZV_HANDLERS(ExcuteItem);
+}
+
+void NubiEvent::Show(ZovevuvaInst& creature) {
+  nubiinst = &creature;
+  nu = creature.pUnit;
+  SetActive(true);
+  _grid->Open(creature.WorldPosition(), Weak(&NubiEvent::ExcuteItem));
+  if (!RadialCells::FitsSideways(creature.WorldPosition())) {
+    UI_Main::Inst()._scrollView->CenterOn(creature.GetNode());
+  }
+}
+
+void NubiEvent::ExcuteItem(Node& cell) {
+  if (cell.Name() == Care::kNameCardCell) return;
+  const int item_id = Care::ItemOf(cell);
+  Care::Send(*nu, item_id, Keep(&NubiEvent::OnFeedBack, item_id),
+             Keep(&NubiEvent::OnCleanBack, item_id));
+}
+
+void NubiEvent::Update() {
+  if (!isGridShow()) return UI_Main::Inst().ClearSelection();
+  _grid->MoveTo(nubiinst->WorldPosition());
+}
+
+bool NubiEvent::isGridShow() const {
+  return nubiinst->Shows(nu->udid) && !Carry::IsAnyActive() &&
+         std::abs(nubiinst->WorldPosition().x) < kOffScreenX;
+}
+
+void NubiEvent::OnFeedBack(int feed_item, const WireObject& answer) {
+  ApplyCare(feed_item, answer);
+}
+
+void NubiEvent::OnCleanBack(int feed_item, const WireObject& answer) {
+  if (ZovevuvaInst* creature = ApplyCare(feed_item, answer)) creature->CheckFly();
+}
+
+ZovevuvaInst* NubiEvent::ApplyCare(int feed_item, const WireObject& answer) {
+  if (!WireObjectUtil::Accept(answer, Indicator::None)) return nullptr;
+  const auto unit = Care::Apply(answer, feed_item);
+  _grid->UpdateAmounts();
+  ZovevuvaInst* creature = UI_Main::Inst().creatures->Find(unit->udid);
+  if (!creature || !creature->GetNode().IsShown()) return creature;
+  Care::ShowGain(feed_item, creature->WorldPosition());
+  creature->ShowLove();
+  ZovevuvaInst::PlayFeedSound();
+  return creature;
+}
+
+}  // namespace zv

@@ -1,0 +1,112 @@
+#include "screens/home/main/home_creatures.h"
+
+#include "frame/common_function.h"
+#include "frame/game_main.h"
+#include "frame/hit_test.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/templates/schema.h"
+#include "world/creatures/zovevuva_inst.h"
+#include "world/records/nubi_manager.h"
+#include "world/records/nubi_unit.h"
+
+namespace zv {
+namespace {
+
+// How far from the middle of the room a creature without a spawn point may land.
+constexpr Vec2 kScatter{2.3f, 0.7f};
+
+}  // namespace
+
+ZV_COMPONENT(HomeCreatures) {
+  ZV_LINKS(_background, _nubiPool, _pointGrid, _zovevuvas);
+}
+
+void HomeCreatures::Awake() {
+  for (Node* point : _pointGrid->Children()) {
+    point->SetName(std::to_string(_pointPool.size()));
+    _pointPool.push_back(point);
+  }
+}
+
+ZovevuvaInst* HomeCreatures::Find(int udid) const {
+  for (ZovevuvaInst* slot : _zovevuvas) {
+    if (slot->Shows(udid)) return slot;
+  }
+  return nullptr;
+}
+
+ZovevuvaInst* HomeCreatures::BoxAtPointer() const {
+  return LastHit(_zovevuvas, Axis::Both, kTouchDistance,
+                 [](const ZovevuvaInst& slot) { return slot.IsInBox(); });
+}
+
+ZovevuvaInst* HomeCreatures::CreatureAtPointer() const {
+  return LastHit(_zovevuvas, Axis::Both, kTouchDistance,
+                 [](const ZovevuvaInst& slot) { return !slot.IsInBox(); });
+}
+
+void HomeCreatures::InitZoveVuva() {
+  for (ZovevuvaInst* slot : _zovevuvas) slot->SetEmpty();
+  _points = _pointPool;
+
+  // Those with a place come first, so that no newcomer lands on top of one of them.
+  std::vector<ZovevuvaInst*> newcomers;
+  for (auto& unit : NubiManager::GetZoveVuvaByBox(GameMain::GetMainBoxId())) {
+    ZovevuvaInst& creature = TakeSlot(std::move(unit));
+    if (creature.IsInBox() || !creature.KeepsItsPlace()) {
+      newcomers.push_back(&creature);
+      continue;
+    }
+    creature.GoToSavedPosition();
+    creature.CheckEmoji();
+    std::erase_if(_points, [place = creature.WorldPosition()](const Node* point) {
+      return IsNear(point->WorldPosition(), place, Axis::Both, kTouchDistance);
+    });
+  }
+  for (ZovevuvaInst* creature : newcomers) {
+    Spawn(*creature);
+    creature->RememberPosition();
+  }
+}
+
+void HomeCreatures::AddNubiToScene(std::shared_ptr<NubiUnit> unit) {
+  if (!Find(unit->udid)) Spawn(TakeSlot(std::move(unit)));
+}
+
+void HomeCreatures::DestroyNubiInst(const NubiUnit& unit) {
+  if (ZovevuvaInst* slot = Find(unit.udid)) return slot->SetEmpty();
+  Log::Warning("DestroyNubiInst Failed : {}", unit.GetName());
+}
+
+void HomeCreatures::SelectNubi(int udid) {
+  for (ZovevuvaInst* slot : _zovevuvas) slot->ShowBlackLine(slot->Shows(udid));
+}
+
+PointStruct HomeCreatures::GetScenePoint() {
+  Random& random = Engine::GetRandom();
+  if (_points.empty()) {
+    Log::Info("Points Count ={}", _points.size());
+    const float x = random.Range(-kScatter.x, kScatter.x);
+    const float y = random.Range(-kScatter.y, kScatter.y);
+    return {.pos = _background->WorldPosition() + Vec2{x, y}};
+  }
+  const int index = random.Range(0, static_cast<int>(_points.size()));
+  const PointStruct point{index, _points[index]->WorldPosition()};
+  _points.erase(_points.begin() + index);
+  return point;
+}
+
+ZovevuvaInst& HomeCreatures::TakeSlot(std::shared_ptr<NubiUnit> unit) {
+  ZovevuvaInst& slot = CommonFunction::TakeHidden(_zovevuvas, _nubiPool);
+  slot.Init(std::move(unit));
+  return slot;
+}
+
+void HomeCreatures::Spawn(ZovevuvaInst& creature) {
+  creature.SetPoistion(GetScenePoint());
+  creature.Xnormalized();
+  creature.CheckEmoji();
+}
+
+}  // namespace zv

@@ -1,0 +1,177 @@
+#include "screens/home/main/ui_main.h"
+
+#include "data/data_table_manager.h"
+#include "data/rows/ids.h"
+#include "data/rows/market_data.h"
+#include "frame/corutine_instance.h"
+#include "frame/game_main.h"
+#include "frame/transform_util.h"
+#include "net/requests.h"
+#include "platform/templates/schema.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/sprite.h"
+#include "screens/home/care/nubi_event.h"
+#include "screens/home/main/dropping_poll.h"
+#include "screens/home/main/function_menu.h"
+#include "screens/home/main/home_creatures.h"
+#include "screens/home/main/home_room.h"
+#include "screens/home/main/nubi_status.h"
+#include "screens/home/main/player_status.h"
+#include "screens/home/main/scene_item_manager.h"
+#include "world/creatures/pack_arrow.h"
+#include "world/creatures/zovevuva_inst.h"
+#include "world/effects/emoji_pool.h"
+#include "world/records/nubi_unit.h"
+#include "world/records/player.h"
+#include "world/rules/currencies.h"
+
+namespace zv {
+namespace {
+
+constexpr float kDailyCheckDelay = 1;
+constexpr int kLotteryIsOpen = 1;
+
+void ReportShownHome() {
+  NetworkManager::mainRequestHandler().SendCurrentBoxId(GameMain::GetMainBoxId(),
+                                                        &NetworkManager::EmptyCallBack);
+}
+
+}  // namespace
+
+ZV_COMPONENT(UI_Main) {
+  ZV_LINKS(room, creatures, droppingPoll, emojiPool, _scrollView, _arrow, _copyFlyEff, nubiEvent);
+  ZV_LINKS(playerStatus, nubiStatus, sceneItemManager, functionMenu, _poo, _crystal, _money);
+  ZV_LINKS(_menuBt, _mail_red_dot, _daily_red_dot, _save_and_close, _SlideSwitch, _lotteryBt);
+  ZV_HANDLERS(ClickPanel, PressPanel, ClickSetting, ClickChat, ClickDaily, ClickMailBt);
+  ZV_HANDLERS(ClickLotteryBt, ClickPageBt, ClickSubHomeBt, ClickEnableSlide, ClickClose);
+  schema.Handler("ClickMenuBt", &UI_Main::ClickMenuButton);
+}
+
+void UI_Main::Wake() {
+  emojiPool->Wake();
+  nubiEvent->Wake();
+  sceneItemManager->Wake();
+  _arrow->Close();
+
+  NetworkManager::gachaRequest().SendCheckUnReadMail(Keep(&UI_Main::OnRedDotBack, _mail_red_dot));
+  CorutineInstance::TimeWaitEvent(Weak(&UI_Main::CheckDailyRedDot), kDailyCheckDelay);
+  room->LoadBackground();
+  ReportShownHome();
+  ShowLotteryButton();
+}
+
+void UI_Main::Show() {
+  SetFocus(true);
+  emojiPool->ClearAll();
+  SetActive(true);
+  WriteCurrencies(0);
+  InitZoveVuva();
+  if (std::exchange(inited, true)) droppingPoll->Poll();
+  sceneItemManager->Init();
+  SetSlideSwitch(GameMain::saveData().slide_mode);
+}
+
+void UI_Main::ReCheckHomeBack() {
+  room->LoadBackground();
+  Show();
+  ReportShownHome();
+}
+
+void UI_Main::ReloadContents() {
+  InitZoveVuva();
+  ReportShownHome();
+}
+
+void UI_Main::ReConnectCheck() {
+  emojiPool->ClearAll();
+  InitZoveVuva();
+  droppingPoll->Poll();
+  if (IsActive()) SetFocus(true);
+}
+
+const std::vector<ZovevuvaInst*>& UI_Main::_zovevuvas() const {
+  return creatures->Slots();
+}
+
+void UI_Main::InitZoveVuva() {
+  creatures->InitZoveVuva();
+  ClearSelection();
+}
+
+void UI_Main::AddNubiToScene(std::shared_ptr<NubiUnit> unit) {
+  creatures->AddNubiToScene(std::move(unit));
+}
+
+void UI_Main::DestroyNubiInst(const NubiUnit& unit) {
+  creatures->DestroyNubiInst(unit);
+}
+
+void UI_Main::ClearSelection() {
+  nubiEvent->SetActive(false);
+  playerStatus->Show();
+  nubiStatus->Close();
+  creatures->SelectNubi(HomeCreatures::kNobody);
+}
+
+Node& UI_Main::GetP1() const {
+  return room->GetP1();
+}
+
+Node& UI_Main::GetP2() const {
+  return room->GetP2();
+}
+
+void UI_Main::UpdatePoo(int extra) {
+  TransformUtil::PlayerTweenScale(_poo);
+  WriteCurrencies(extra);
+}
+
+void UI_Main::SetSlideSwitch(int mode) {
+  int index = 0;
+  for (Node* icon : _SlideSwitch->Children()) icon->SetActive(index++ == mode);
+}
+
+void UI_Main::WriteCurrencies(int extra_poo) {
+  const Player& player = GameMain::player();
+  _poo->SetText(AmountText(player.poo + extra_poo));
+  _crystal->SetText(AmountText(player.crystal));
+  _money->SetText(AmountText(player.money));
+}
+
+void UI_Main::ShowLotteryButton() {
+  const MarketData& lottery = DataTableManager::GetMarketData(MarketId::kLottery);
+  _lotteryBt->SetActive(lottery.Con == kLotteryIsOpen);
+  if (_lotteryBt->IsActive()) _lotteryBt->SetSprite(lottery.Art);
+}
+
+void UI_Main::CheckDailyRedDot() {
+  NetworkManager::marketRequest().SendGetDailyQuestRedDot(
+      Keep(&UI_Main::OnRedDotBack, _daily_red_dot));
+}
+
+void UI_Main::OnRedDotBack(Node* dot, const WireObject& answer) {
+  dot->SetActive(WireObjectUtil::IsSucced(answer));
+}
+
+void UI_Main::ClickPanel() {
+  if (Carry::IsAnyActive()) return;
+  functionMenu->Close();
+  if (ZovevuvaInst* box = creatures->BoxAtPointer()) return box->CheckBox();
+  if (ZovevuvaInst* creature = creatures->CreatureAtPointer()) return Select(*creature);
+  ClearSelection();
+}
+
+void UI_Main::PressPanel() {
+  if (ZovevuvaInst* creature = creatures->CreatureAtPointer()) creature->BeginHold();
+}
+
+void UI_Main::Select(ZovevuvaInst& creature) {
+  TransformUtil::PlayerTweenScale(creature);
+  nubiEvent->Show(creature);
+  playerStatus->Close();
+  nubiStatus->Show(creature.pUnit);
+  creatures->SelectNubi(creature.pUnit->udid);
+}
+
+}  // namespace zv

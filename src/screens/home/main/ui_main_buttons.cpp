@@ -1,0 +1,78 @@
+#include "frame/format.h"
+#include "frame/game_main.h"
+#include "frame/overlay/ui_common.h"
+#include "frame/sound_manager.h"
+#include "frame/transform_util.h"
+#include "screens/home/main/function_menu.h"
+#include "screens/home/main/nubi_status.h"
+#include "screens/home/main/scene_item_manager.h"
+#include "screens/home/main/ui_main.h"
+
+namespace zv {
+namespace {
+
+constexpr int kExitQuestion = 245;
+constexpr int kFirstSlideModeText = 341;
+constexpr float kExitSeconds = 0.5f;
+
+}  // namespace
+
+bool UI_Main::IsMenuPanelOpen() const {
+  return functionMenu->IsOpen();
+}
+
+void UI_Main::ClickMenuBt(Node* button) {
+  SoundManager::Inst().PlaySound("bt_snd1");
+  if (button) TransformUtil::PlayerTweenScale(button);
+  if (IsMenuPanelOpen()) return functionMenu->Close();
+  ClearSelection();
+  functionMenu->Open();
+}
+
+void UI_Main::ClickSubHomeBt() {
+  if (nubiStatus->IsActive()) ClearSelection();
+  SoundManager::Inst().PlaySound("bt_snd1");
+}
+
+void UI_Main::ClickSetting(Node& button) {
+  TransformUtil::PlayerTweenScale(button);
+}
+
+void UI_Main::ClickChat(Node& button) {
+  TransformUtil::PlayerTweenScale(button);
+}
+
+void UI_Main::ClickDaily(Node& button) {
+  TransformUtil::PlayerTweenScale(button);
+}
+
+void UI_Main::ClickMailBt(Node& button) {
+  TransformUtil::PlayerTweenScale(button);
+  _mail_red_dot->SetActive(false);
+}
+
+void UI_Main::ClickLotteryBt(Node& button) {
+  TransformUtil::PlayerTweenScale(button);
+}
+
+void UI_Main::ClickPageBt(Node& button) {
+  TransformUtil::PlayerTweenScale(button);
+  SoundManager::Inst().PlaySound("close");
+  sceneItemManager->ChangePage();
+}
+
+void UI_Main::ClickEnableSlide(Node& button) {
+  TransformUtil::PlayerTweenScale(button);
+  const int mode = GameMain::saveData().ChangeSlideMode();
+  UI_Common::Inst().ShowSideHint(Text(kFirstSlideModeText + mode));
+  GameMain::SaveAll();
+  SetSlideSwitch(mode);
+}
+
+void UI_Main::ClickClose(Node& button) {
+  TransformUtil::PlayerTweenScale(button);
+  UI_Common::Inst().ShowConfirmWindow(Text(kExitQuestion),
+                                      [] { GameMain::DisconnectAndQuit(kExitSeconds); });
+}
+
+}  // namespace zv

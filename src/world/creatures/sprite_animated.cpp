@@ -1,0 +1,72 @@
+#include "world/creatures/sprite_animated.h"
+
+#include "data/asset_manager.h"
+#include "data/rows/dialogue_data.h"
+#include "frame/sound_manager.h"
+#include "platform/base/random.h"
+#include "platform/templates/schema.h"
+#include "platform/widgets/sprite.h"
+
+namespace zv {
+namespace {
+
+constexpr float kSpeedUnit = 1000;
+
+}  // namespace
+
+ZV_COMPONENT(SpriteAnimated) {}
+
+void SpriteAnimated::ShowSpecies(const NpcData& species) {
+  Sprite->SetSprite(species.Art2D);
+  Animate(species.GetAnimationGroup());
+}
+
+void SpriteAnimated::Animate(NpcData::Animations group) {
+  const int atlas = group.empty() ? 0 : group.begin()->second.front()->R_XOffset;
+  Sprite->SetAtlas(AssetManager::Inst().GetNubiAtlas(atlas));
+  SetAniGroup(std::move(group));
+  PlayAnim(kIdle);
+  SetEnabled(!ani_group.empty());
+}
+
+bool SpriteAnimated::React() {
+  if (!ani_group.contains(kReaction)) return false;
+  PlayAnimOnce(kReaction);
+  SoundManager::Inst().PlaySound(Engine::GetRandom().Pick(Sheets)->PicRight);
+  return true;
+}
+
+void SpriteAnimated::PlayAnim(int animation) {
+  play_once = false;
+  Sheets.clear();
+  if (const auto frames = ani_group.find(animation); frames != ani_group.end()) {
+    Sheets = frames->second;
+  }
+  if (Sheets.empty()) return;
+  Speed = static_cast<float>(Sheets.front()->L_XOffset) / kSpeedUnit;
+  ShowFrame(0);
+}
+
+void SpriteAnimated::PlayAnimOnce(int animation) {
+  PlayAnim(animation);
+  play_once = true;
+}
+
+void SpriteAnimated::Awake() {
+  Sprite = GetNode().Get<zv::Sprite>();
+}
+
+void SpriteAnimated::Update() {
+  Timer += Engine::DeltaTime() * Speed;
+  if (Timer <= 1 || Sheets.empty()) return;
+  Timer = 0;
+  if (play_once && CurIndex + 1 >= MaxIndex()) return PlayAnim(kIdle);
+  ShowFrame((CurIndex + 1) % MaxIndex());
+}
+
+void SpriteAnimated::ShowFrame(int index) {
+  CurIndex = index;
+  Sprite->SetSprite(Sheets[index]->PicLeft);
+}
+
+}  // namespace zv
