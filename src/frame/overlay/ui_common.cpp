@@ -8,6 +8,7 @@
 #include "frame/overlay/cup_hint.h"
 #include "frame/overlay/float_pic.h"
 #include "frame/overlay/get_item_hint.h"
+#include "frame/overlay/head_list.h"
 #include "frame/overlay/input_window.h"
 #include "frame/overlay/single_message.h"
 #include "frame/overlay/skill_ani.h"
@@ -49,6 +50,7 @@ ZV_COMPONENT(UI_Common) {
            _progressLoading_text, _progressLoading_bar);
   ZV_LINKS(getItemHint, commonItemHint, cupHint, circleProgress, singleMessage, _inputWindow,
            _inputField, floatPic);
+  ZV_LINKS(headList);
   ZV_HANDLERS(onfirmWindowYes, onfirmWindowNo, CloseCommonHint, ClickTipWindowGo,
               ClickTipWindowBtn2, OnAskWindowConfirm, DisableSelf);
 }
@@ -56,6 +58,7 @@ ZV_COMPONENT(UI_Common) {
 void UI_Common::Wake() {
   TransformUtil::SetGlobalTweenScale(*GlobalTweenScale);
   singleMessage->Wake();
+  headList->Wake();
   floatPic->Wake();
 }
 

@@ -12,6 +12,7 @@ class CommonItemHint;
 class CupHint;
 class FloatPic;
 class GetItemHint;
+class HeadList;
 class InputWindow;
 class Label;
 struct MarketData;
@@ -70,6 +71,7 @@ class UI_Common : public Service<UI_Common> {
   CircleProgress* circleProgress = nullptr;
   SingleMessage* singleMessage = nullptr;
   SkillAni* skillAni = nullptr;
+  HeadList* headList = nullptr;
   InputWindow* _inputWindow = nullptr;  // For names, tags and ids.
   InputWindow* _inputField = nullptr;   // For messages.
 

@@ -5,6 +5,7 @@
 #include "data/rows/ids.h"
 #include "frame/format.h"
 #include "frame/game_main.h"
+#include "frame/overlay/head_list.h"
 #include "frame/overlay/ui_common.h"
 #include "frame/transform_util.h"
 #include "net/requests.h"
@@ -15,6 +16,7 @@
 #include "platform/widgets/sprite.h"
 #include "world/records/heads.h"
 #include "world/records/player.h"
+#include "world/rules/owned_heads.h"
 
 namespace zv {
 namespace {
@@ -63,14 +65,11 @@ void PlayerStatus::ShowPlayerDetail() {
 
 void PlayerStatus::ClickHead(Node& button) {
   TransformUtil::PlayerTweenScale(button);
-  if (!GameMain::Inst()._headList.empty()) return;
-  UI_Common::Inst().ShowLoadingFlower(true);
-  NetworkManager::mainRequestHandler().SendGetHeadList(Keep(&PlayerStatus::OnHeadListBack));
+  WithHeadList(Weak(&PlayerStatus::ShowHeadList));
 }
 
-void PlayerStatus::OnHeadListBack(const WireObject& answer) {
-  if (!WireObjectUtil::Accept(answer)) return;
-  GameMain::Inst().MergeHeadList(answer);
+void PlayerStatus::ShowHeadList() {
+  UI_Common::Inst().headList->Show(GameMain::Inst()._headList, Weak(&PlayerStatus::OnHeadSelect));
 }
 
 void PlayerStatus::OnHeadSelect(int head_id) {

@@ -24,7 +24,7 @@ class PlayerStatus : public Component {
   friend Reflect<PlayerStatus>;
 
   void ClickHead(Node& button);
-  void OnHeadListBack(const WireObject& answer);
+  void ShowHeadList();
   void OnChangeHeadBack(const WireObject& answer);
 
   Sprite* _pic = nullptr;
