@@ -1,6 +1,7 @@
 #include "frame/overlay/get_item_hint.h"
 
 #include "frame/sound_manager.h"
+#include "frame/stars.h"
 #include "frame/transform_util.h"
 #include "platform/base/log.h"
 #include "platform/templates/schema.h"
@@ -49,10 +50,8 @@ void GetItemHint::Show(const NubiUnit& creature, OnClose on_close) {
 }
 
 void GetItemHint::ShowStars(int count) {
-  int index = 0;
-  for (Node* star : _star) star->SetActive(index++ < count);
   _grid->SetActive(true);
-  _grid->Reposition();
+  zv::ShowStars(_star, count);
 }
 
 void GetItemHint::Open(int title_id, std::string_view name, bool rainbow, OnClose on_close) {

@@ -4,6 +4,7 @@
 
 #include "platform/templates/schema.h"
 #include "platform/widgets/scroll_view.h"
+#include "screens/creatures/name_card/nubi_name_card.h"
 #include "screens/home/care/care_action.h"
 #include "screens/home/care/radial_cells.h"
 #include "screens/home/main/home_creatures.h"
@@ -35,10 +36,16 @@ void NubiEvent::Show(ZovevuvaInst& creature) {
 }
 
 void NubiEvent::ExcuteItem(Node& cell) {
-  if (cell.Name() == Care::kNameCardCell) return;
+  if (cell.Name() == Care::kNameCardCell) return ShowNameCard();
   const int item_id = Care::ItemOf(cell);
   Care::Send(*nu, item_id, Keep(&NubiEvent::OnFeedBack, item_id),
              Keep(&NubiEvent::OnCleanBack, item_id));
+}
+
+void NubiEvent::ShowNameCard() {
+  NubiNameCard& card = *UI_Main::Inst()._nubiNameCard;
+  card.Show(nu);
+  card.SetAnimationGroup(nubiinst->animations());
 }
 
 void NubiEvent::Update() {

@@ -25,6 +25,7 @@ class NubiEvent : public Component {
 
   void Update() override;
   bool isGridShow() const;
+  void ShowNameCard();
   void OnFeedBack(int feed_item, const WireObject& answer);
   void OnCleanBack(int feed_item, const WireObject& answer);
   // Gives the creature's object; none after a refusal, or when it has left the room.

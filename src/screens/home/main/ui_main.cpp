@@ -11,6 +11,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
+#include "screens/creatures/name_card/nubi_name_card.h"
 #include "screens/home/care/nubi_event.h"
 #include "screens/home/main/dropping_poll.h"
 #include "screens/home/main/function_menu.h"
@@ -43,6 +44,7 @@ ZV_COMPONENT(UI_Main) {
   ZV_LINKS(room, creatures, droppingPoll, emojiPool, _scrollView, _arrow, _copyFlyEff, nubiEvent);
   ZV_LINKS(playerStatus, nubiStatus, sceneItemManager, functionMenu, _poo, _crystal, _money);
   ZV_LINKS(_menuBt, _mail_red_dot, _daily_red_dot, _save_and_close, _SlideSwitch, _lotteryBt);
+  ZV_LINKS(_nubiNameCard);
   ZV_HANDLERS(ClickPanel, PressPanel, ClickSetting, ClickChat, ClickDaily, ClickMailBt);
   ZV_HANDLERS(ClickLotteryBt, ClickPageBt, ClickSubHomeBt, ClickEnableSlide, ClickClose);
   schema.Handler("ClickMenuBt", &UI_Main::ClickMenuButton);
@@ -51,6 +53,7 @@ ZV_COMPONENT(UI_Main) {
 void UI_Main::Wake() {
   emojiPool->Wake();
   nubiEvent->Wake();
+  _nubiNameCard->Close();
   sceneItemManager->Wake();
   _arrow->Close();
 

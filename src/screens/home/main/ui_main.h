@@ -15,6 +15,7 @@ class HomeCreatures;
 class HomeRoom;
 class Label;
 class NubiEvent;
+class NubiNameCard;
 class NubiStatus;
 struct NubiUnit;
 class PackArrow;
@@ -70,6 +71,7 @@ class UI_Main : public UISingleton<UI_Main>, public HomeFocus {
   SceneItemManager* sceneItemManager = nullptr;
   FunctionMenu* functionMenu = nullptr;
   NubiEvent* nubiEvent = nullptr;
+  NubiNameCard* _nubiNameCard = nullptr;
   Node* _menuBt = nullptr;
   Node* _mail_red_dot = nullptr;
   Node* _daily_red_dot = nullptr;
