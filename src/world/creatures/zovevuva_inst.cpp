@@ -17,6 +17,7 @@
 #include "world/creatures/pack_arrow.h"
 #include "world/records/nubi_record.h"
 #include "world/records/nubi_unit.h"
+#include "world/sub_home_panel/sub_home_handler.h"
 
 namespace zv {
 namespace {
@@ -67,6 +68,14 @@ void ZovevuvaInst::CheckBox() {
 
 EmojiPool& ZovevuvaInst::Bubbles() const {
   return *UI_Main::Inst().emojiPool;
+}
+
+void ZovevuvaInst::OnCarried() {
+  UI_Main::Inst().subHomeHandler->CheckDraging(*this);
+}
+
+void ZovevuvaInst::OnDropped() {
+  UI_Main::Inst().subHomeHandler->CheckNubiOnRelease(*this);
 }
 
 // The server knows nothing of boxes.

@@ -25,6 +25,8 @@ class ZovevuvaInst : public RoomCreature {
   friend Reflect<ZovevuvaInst>;
 
   EmojiPool& Bubbles() const override;
+  void OnCarried() override;
+  void OnDropped() override;
   void OpenBox();
   void PresentCreature() const;
   Task StayScared();

@@ -4,6 +4,8 @@
 #include "net/requests.h"
 #include "platform/base/log.h"
 #include "platform/templates/schema.h"
+#include "screens/home/main/ui_main.h"
+#include "world/droppings/drop_pool.h"
 #include "world/records/nubi_manager.h"
 #include "world/records/zovevuva_home.h"
 
@@ -27,7 +29,13 @@ void DroppingPoll::OnCheckPoosBack(const WireObject& answer) {
   if (!WireObjectUtil::IsSucced(answer)) {
     return Log::Error("CheckPoos failed: {}", WireObjectUtil::GetErrorCode(answer));
   }
-  GameMain::home().SetValue(answer);
+  ZovevuvaHome& home = GameMain::home();
+  const ZovevuvaHome before = home;
+  home.SetValue(answer);
+  if (home.poo_normal <= before.poo_normal) return;
+  UI_Main::Inst().droppool->AddPoo(home.poo_normal - before.poo_normal,
+                                   home.poo_gold - before.poo_gold,
+                                   home.poo_rainbow - before.poo_rainbow);
 }
 
 }  // namespace zv

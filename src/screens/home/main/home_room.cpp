@@ -3,6 +3,8 @@
 #include "frame/game_main.h"
 #include "net/requests.h"
 #include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/input/input.h"
 #include "platform/templates/schema.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/texture.h"
@@ -35,6 +37,17 @@ Node& HomeRoom::GetP1() const {
 
 Node& HomeRoom::GetP2() const {
   return ShowsSubHome() ? *_subhomeP2 : *_p2;
+}
+
+Vec2 HomeRoom::RandomPosition() const {
+  const Vec2 p1 = GetP1().WorldPosition();
+  const Vec2 p2 = GetP2().WorldPosition();
+  Random& random = Engine::GetRandom();
+  return {random.Range(p1.x, p2.x), random.Range(p1.y, p2.y)};
+}
+
+bool HomeRoom::HasPress() const {
+  return Engine::GetInput().PressBeganWithin(UI_Main::Inst()._scrollView->GetNode());
 }
 
 void HomeRoom::GetSubHomeDataBack(const WireObject& answer) {

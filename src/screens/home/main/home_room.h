@@ -14,6 +14,10 @@ class HomeRoom : public Component {
 
   Node& GetP1() const;
   Node& GetP2() const;
+  // Anywhere between those two, in world units.
+  Vec2 RandomPosition() const;
+  // Whether the latest press landed on the room, and not on a window or a button in front of it.
+  bool HasPress() const;
 
  private:
   friend Reflect<HomeRoom>;

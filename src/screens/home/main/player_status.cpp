@@ -14,9 +14,11 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/slider.h"
 #include "platform/widgets/sprite.h"
+#include "screens/home/main/ui_main.h"
 #include "world/records/heads.h"
 #include "world/records/player.h"
 #include "world/rules/owned_heads.h"
+#include "world/sub_home_panel/sub_home_handler.h"
 
 namespace zv {
 namespace {
@@ -65,6 +67,7 @@ void PlayerStatus::ShowPlayerDetail() {
 
 void PlayerStatus::ClickHead(Node& button) {
   TransformUtil::PlayerTweenScale(button);
+  UI_Main::Inst().subHomeHandler->Close();
   WithHeadList(Weak(&PlayerStatus::ShowHeadList));
 }
 

@@ -22,10 +22,14 @@
 #include "screens/home/main/scene_item_manager.h"
 #include "world/creatures/pack_arrow.h"
 #include "world/creatures/zovevuva_inst.h"
+#include "world/decorations/decorate_pool.h"
+#include "world/droppings/drop_pool.h"
 #include "world/effects/emoji_pool.h"
 #include "world/records/nubi_unit.h"
 #include "world/records/player.h"
+#include "world/records/zovevuva_home.h"
 #include "world/rules/currencies.h"
+#include "world/sub_home_panel/sub_home_handler.h"
 
 namespace zv {
 namespace {
@@ -42,6 +46,7 @@ void ReportShownHome() {
 
 ZV_COMPONENT(UI_Main) {
   ZV_LINKS(room, creatures, droppingPoll, emojiPool, _scrollView, _arrow, _copyFlyEff, nubiEvent);
+  ZV_LINKS(_decoratePool, droppool, subHomeHandler);
   ZV_LINKS(playerStatus, nubiStatus, sceneItemManager, functionMenu, _poo, _crystal, _money);
   ZV_LINKS(_menuBt, _mail_red_dot, _daily_red_dot, _save_and_close, _SlideSwitch, _lotteryBt);
   ZV_LINKS(_nubiNameCard);
@@ -56,6 +61,7 @@ void UI_Main::Wake() {
   _nubiNameCard->Close();
   sceneItemManager->Wake();
   _arrow->Close();
+  _decoratePool->LoadDecorates();
 
   NetworkManager::gachaRequest().SendCheckUnReadMail(Keep(&UI_Main::OnRedDotBack, _mail_red_dot));
   CorutineInstance::TimeWaitEvent(Weak(&UI_Main::CheckDailyRedDot), kDailyCheckDelay);
@@ -70,7 +76,7 @@ void UI_Main::Show() {
   SetActive(true);
   WriteCurrencies(0);
   InitZoveVuva();
-  if (std::exchange(inited, true)) droppingPoll->Poll();
+  std::exchange(inited, true) ? droppingPoll->Poll() : LayOutDroppings();
   sceneItemManager->Init();
   SetSlideSwitch(GameMain::saveData().slide_mode);
 }
@@ -78,11 +84,15 @@ void UI_Main::Show() {
 void UI_Main::ReCheckHomeBack() {
   room->LoadBackground();
   Show();
+  _decoratePool->LoadDecorates();
+  // Those that lay in a wider room would be out of reach.
+  LayOutDroppings();
   ReportShownHome();
 }
 
 void UI_Main::ReloadContents() {
   InitZoveVuva();
+  _decoratePool->LoadDecorates();
   ReportShownHome();
 }
 
@@ -135,6 +145,11 @@ void UI_Main::SetSlideSwitch(int mode) {
   for (Node* icon : _SlideSwitch->Children()) icon->SetActive(index++ == mode);
 }
 
+void UI_Main::LayOutDroppings() {
+  const ZovevuvaHome& home = GameMain::home();
+  droppool->PutPoo(home.poo_normal, home.poo_gold, home.poo_rainbow);
+}
+
 void UI_Main::WriteCurrencies(int extra_poo) {
   const Player& player = GameMain::player();
   _poo->SetText(AmountText(player.poo + extra_poo));
@@ -159,6 +174,7 @@ void UI_Main::OnRedDotBack(Node* dot, const WireObject& answer) {
 
 void UI_Main::ClickPanel() {
   if (Carry::IsAnyActive()) return;
+  _decoratePool->CheckClickEvent(GameMain::GetUICamClickPos());
   functionMenu->Close();
   if (ZovevuvaInst* box = creatures->BoxAtPointer()) return box->CheckBox();
   if (ZovevuvaInst* creature = creatures->CreatureAtPointer()) return Select(*creature);
@@ -175,6 +191,7 @@ void UI_Main::Select(ZovevuvaInst& creature) {
   playerStatus->Close();
   nubiStatus->Show(creature.pUnit);
   creatures->SelectNubi(creature.pUnit->udid);
+  subHomeHandler->Close();
 }
 
 }  // namespace zv

@@ -8,7 +8,9 @@
 
 namespace zv {
 
+class DecoratePool;
 class DroppingPoll;
+class DropPool;
 class EmojiPool;
 class FunctionMenu;
 class HomeCreatures;
@@ -23,6 +25,7 @@ class PlayerStatus;
 class SceneItemManager;
 class ScrollView;
 class Sprite;
+class SubHomeHandler;
 class WireObject;
 class ZovevuvaInst;
 
@@ -62,7 +65,10 @@ class UI_Main : public UISingleton<UI_Main>, public HomeFocus {
 
   HomeRoom* room = nullptr;
   HomeCreatures* creatures = nullptr;
+  DecoratePool* _decoratePool = nullptr;
+  DropPool* droppool = nullptr;
   DroppingPoll* droppingPoll = nullptr;
+  SubHomeHandler* subHomeHandler = nullptr;
   EmojiPool* emojiPool = nullptr;
   ScrollView* _scrollView = nullptr;
   PackArrow* _arrow = nullptr;
@@ -79,6 +85,7 @@ class UI_Main : public UISingleton<UI_Main>, public HomeFocus {
  private:
   friend Reflect<UI_Main>;
 
+  void LayOutDroppings();
   void WriteCurrencies(int extra_poo);
   void ShowLotteryButton();
   void CheckDailyRedDot();

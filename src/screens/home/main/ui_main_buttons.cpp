@@ -7,6 +7,7 @@
 #include "screens/home/main/nubi_status.h"
 #include "screens/home/main/scene_item_manager.h"
 #include "screens/home/main/ui_main.h"
+#include "world/sub_home_panel/sub_home_handler.h"
 
 namespace zv {
 namespace {
@@ -24,13 +25,19 @@ bool UI_Main::IsMenuPanelOpen() const {
 void UI_Main::ClickMenuBt(Node* button) {
   SoundManager::Inst().PlaySound("bt_snd1");
   if (button) TransformUtil::PlayerTweenScale(button);
+  subHomeHandler->Close();
   if (IsMenuPanelOpen()) return functionMenu->Close();
   ClearSelection();
   functionMenu->Open();
 }
 
 void UI_Main::ClickSubHomeBt() {
-  if (nubiStatus->IsActive()) ClearSelection();
+  if (subHomeHandler->IsShow()) {
+    subHomeHandler->Close();
+  } else {
+    subHomeHandler->Show();
+    if (nubiStatus->IsActive()) ClearSelection();
+  }
   SoundManager::Inst().PlaySound("bt_snd1");
 }
 

@@ -1,0 +1,119 @@
+#include "world/sub_home_panel/sub_home_handler.h"
+
+#include <algorithm>
+
+#include "frame/common_function.h"
+#include "frame/game_main.h"
+#include "frame/hit_test.h"
+#include "frame/transform_util.h"
+#include "net/requests.h"
+#include "platform/templates/schema.h"
+#include "platform/widgets/grid.h"
+#include "platform/widgets/sprite.h"
+#include "screens/home/main/function_menu.h"
+#include "screens/home/main/ui_main.h"
+#include "world/creatures/zovevuva_inst.h"
+#include "world/decorations/decorate_item.h"
+#include "world/records/decorate_unit.h"
+#include "world/records/nubi_unit.h"
+#include "world/records/sub_home_unit.h"
+#include "world/room/carry.h"
+
+namespace zv {
+namespace {
+
+constexpr float kHighlightScale = 1.1f;
+
+}  // namespace
+
+ZV_COMPONENT(SubHomeHandler) {
+  ZV_LINKS(_grid, _items, _noItem, _msg, _carried);
+  ZV_HANDLERS(Close, OnHover, OnRelease, ClickPanel);
+}
+
+void SubHomeHandler::Show() {
+  _noItem->SetActive(false);
+  _grid->SetActive(false);
+  if (GameMain::Inst()._subHomes.empty()) {
+    NetworkManager::gachaRequest().SendGetSubHomes(Keep(&SubHomeHandler::OnSubHomesBack));
+  } else {
+    Refresh();
+  }
+
+  UI_Main::Inst().functionMenu->Close();
+  SetActive(true);
+  TransformUtil::PlayerTweener(_msg);
+}
+
+void SubHomeHandler::Refresh() {
+  PutHomes(GameMain::Inst()._subHomes);
+}
+
+void SubHomeHandler::PutHomes(const SubHomeList& sub_homes) {
+  SubHomeList ordered = sub_homes;
+  GameMain::Inst().SubHomeSortAdjust(ordered);
+  std::ranges::stable_sort(ordered, {}, &SubHomeUnit::GetSortNumber);
+
+  _grid->SetActive(true);
+  CommonFunction::CommonPutData(_items, ordered);
+  _noItem->SetActive(ordered.empty());
+  _grid->Reposition();
+}
+
+void SubHomeHandler::ReCheckMain() {
+  for (SubHomeHandlerItem* entry : _items) {
+    if (!entry->isEmpty()) entry->CheckIsMainHome();
+  }
+}
+
+void SubHomeHandler::CheckDraging(const ZovevuvaInst& creature) {
+  FollowDrag(creature.WorldPosition(), creature.pUnit->GetNpcData().Art2D);
+}
+
+void SubHomeHandler::CheckNubiOnRelease(const ZovevuvaInst& creature) {
+  EndDrag();
+  if (auto* entry = EntryAt(creature.WorldPosition())) entry->SetNubi(creature);
+}
+
+void SubHomeHandler::CheckDecorateDraging(const DecorateItem& decoration) {
+  FollowDrag(decoration.WorldPosition(), decoration.dUnit->GetData().Art2D);
+}
+
+void SubHomeHandler::CheckDecorateOnRelease(const DecorateItem& decoration) {
+  EndDrag();
+  if (auto* entry = EntryAt(decoration.WorldPosition())) entry->SetDecorate(decoration);
+}
+
+void SubHomeHandler::EndDrag() {
+  _carried->SetActive(false);
+  for (SubHomeHandlerItem* entry : _items) entry->GetNode().SetScale(1);
+}
+
+void SubHomeHandler::ClickPanel() {
+  if (auto* entry = EntryAt(PointerPosition())) entry->CheckClick();
+}
+
+void SubHomeHandler::OnSubHomesBack(const WireObject& answer) {
+  if (!WireObjectUtil::Accept(answer, Indicator::None)) return Close();
+  GameMain::Inst().ReplaceSubHomes(answer);
+  Refresh();
+}
+
+void SubHomeHandler::FollowDrag(Vec2 position, const std::string& sprite) {
+  if (!IsShow()) return;
+  const SubHomeHandlerItem* target = EntryAt(position);
+  for (SubHomeHandlerItem* entry : _items) {
+    entry->GetNode().SetScale(entry == target ? kHighlightScale : 1);
+  }
+
+  Node& carried = _carried->GetNode();
+  carried.SetWorldPosition(position);
+  carried.SetActive(GetNode().Area().Contains(carried.LocalPosition()));
+  _carried->SetSprite(sprite);
+}
+
+SubHomeHandlerItem* SubHomeHandler::EntryAt(Vec2 position) const {
+  return FirstHit(_items, position, Axis::Both, kTouchDistance);
+}
+
+}  // namespace zv
