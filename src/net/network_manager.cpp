@@ -21,10 +21,6 @@ constexpr int kReconnectedString = 259;
 constexpr float kHomeCheckDelay = 1;
 constexpr int kConnectionLostString = 260;
 
-void OnConnectLost(const ConnectionLost& event) {
-  Log::Info("OnConnectLost! reason: {}", event.reason);
-}
-
 }  // namespace
 
 ZV_COMPONENT(NetworkManager) {}
@@ -129,7 +125,7 @@ void NetworkManager::MakeClient() {
   client->AddListener<RoomJoined>(Weak(&NetworkManager::OnRoomJoin));
   client->AddListener<RoomRefused>(Weak(&NetworkManager::OnJoinRoomError));
   client->AddListener<Command>(OnExtensionResponse);
-  client->AddListener<ConnectionLost>(OnConnectLost);
+  client->AddListener<ConnectionLost>(Weak(&NetworkManager::OnConnectLost));
   client->AddLogListener(ReportLevel::Warning, Weak(&NetworkManager::OnWarnMessage));
   LogInfoAndErrors(*client);
 }
@@ -204,6 +200,12 @@ void NetworkManager::OnJoinRoomError(const RoomRefused& event) {
   Log::Error("Room join error, errorCode: {}", event.error_code);
   GiveUpAttempt();
   CheckBackErrorCodeDefine(event.error_code);
+}
+
+void NetworkManager::OnConnectLost(const ConnectionLost& event) {
+  Log::Info("OnConnectLost! reason: {}", event.reason);
+  // A guest has no heartbeat to notice the loss, and would wait for ever.
+  if (!WantsHeartbeat()) WireObjectUtil::HideIndicators();
 }
 
 void NetworkManager::OnUdpInit() {

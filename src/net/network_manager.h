@@ -16,6 +16,7 @@
 namespace zv {
 
 struct Command;
+struct ConnectionLost;
 struct ConnectionResult;
 class GameClient;
 struct LoggedIn;
@@ -56,6 +57,7 @@ class NetworkManager : public Service<NetworkManager> {
   void DisConnect();
   void OnKicked(const WireObject& push);
   // Only a client with a UDP channel would raise this; ours has none.
+  void OnConnectLost(const ConnectionLost& event);
   static void OnUdpInit();
   // From the room join until Logout. Losing the connection does not clear it.
   bool isConnected() const { return is_connected_; }

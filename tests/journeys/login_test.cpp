@@ -56,6 +56,21 @@ TEST_F(LoginJourney, ANewcomerUpdatesSignsUpAndComesBack) {
   EXPECT_EQ(saves, 1);
 }
 
+TEST_F(LoginJourney, ASignUpThatIsLostWithTheConnectionCanBeSentAgain) {
+  Launch();
+  Tap("@ClickToStart");
+  server_.HoldAnswers();
+  Tap("@ConfirmCreateUserWithoutName");
+  server_.DropConnections();
+  ReleaseAnswers();
+  ASSERT_FALSE(IsWaiting());
+
+  Tap("@ConfirmCreateUserWithoutName");  // Finds the link dead, and connects again.
+  Tap("@ConfirmCreateUserWithoutName");
+  Wait(3);
+  EXPECT_FALSE(IsShown("UI_Login"));
+}
+
 TEST_F(LoginJourney, TheRecordsAreTheServers) {
   const int creature = server_.GiveCreature(uid());
   LogIn();

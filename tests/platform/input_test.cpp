@@ -126,6 +126,7 @@ TEST_F(ScrollTest, AFlingCoastsUntilItIsCaughtAndARestingFingerLeavesItStill) {
   Press({});
   Wait(1);
   EXPECT_EQ(Offset(), caught);
+  Release({});
   EXPECT_EQ(Probe::TakeNotes(), "");
 }
 

@@ -23,6 +23,8 @@ class PointerListener {
   virtual bool TakesDrag(Vec2 /*direction*/) const { return false; }
   virtual void OnDrag(Vec2 /*from*/, Vec2 /*to*/) {}
   virtual void OnDragEnd() {}
+  // A press that stops something in flight is no tap.
+  virtual bool IsCoasting() const { return false; }
   virtual bool OnWheel(float /*notches*/) { return false; }
 };
 

@@ -35,6 +35,7 @@ void PointerRouter::Down(Vec2 position) {
   dragging_ = false;
   press_position_ = position_ = position;
   pressed_ = NodeAt(position);
+  catches_fling_ = NearestListening(pressed_.Get(), &PointerListener::IsCoasting) != nullptr;
   Hover(pressed_.Get());
   Tell(pressed_, &PointerListener::OnPress, position);
 }
@@ -54,7 +55,8 @@ void PointerRouter::Up(bool interrupted) {
   Tell(std::exchange(dragged_, nullptr), &PointerListener::OnDragEnd);
   Tell(pressed_, &PointerListener::OnRelease);
   // A window that opened over a held button takes the tap away from it.
-  if (!interrupted && !dragging_ && pressed_ && NodeAt(press_position_) == pressed_.Get()) {
+  if (!interrupted && !dragging_ && !catches_fling_ && pressed_ &&
+      NodeAt(press_position_) == pressed_.Get()) {
     Tell(pressed_, &PointerListener::OnTap);
   }
   Hover(nullptr);

@@ -37,6 +37,7 @@ class PointerRouter {
   Vec2 position_{};
   bool held_ = false;
   bool dragging_ = false;
+  bool catches_fling_ = false;
 };
 
 }  // namespace zv

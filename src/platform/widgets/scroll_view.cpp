@@ -13,6 +13,7 @@ constexpr float kFriction = 4;  // Per second, like the next two.
 constexpr float kGlideRate = 14;
 constexpr float kVelocitySmoothing = 25;
 constexpr float kRestSpeed = 10;
+constexpr float kCoastingSpeed = 900;
 constexpr float kOverscrollGive = 0.35f;
 constexpr float kWheelStep = 190;
 
@@ -80,6 +81,11 @@ void ScrollView::OnDrag(Vec2 from, Vec2 to) {
   goal_.reset();
   dragged_this_frame_ += step;
   MoveTo(Offset() + step);
+}
+
+bool ScrollView::IsCoasting() const {
+  return CanMove() && std::abs(velocity_) > kCoastingSpeed && Offset() > 1 &&
+         Offset() < Range() - 1;
 }
 
 bool ScrollView::OnWheel(float notches) {

@@ -27,6 +27,7 @@ class ScrollView : public Panel, public PointerListener {
   bool TakesDrag(Vec2 direction) const override;
   void OnDrag(Vec2 from, Vec2 to) override;
   void OnDragEnd() override { dragging_ = false; }
+  bool IsCoasting() const override;
   bool OnWheel(float notches) override;
 
  private:
