@@ -1,6 +1,6 @@
 #include "frame/save_load_data.h"
 
-#include "data/data_utility.h"
+#include "frame/save_text.h"
 #include "platform/base/log.h"
 #include "platform/base/utf8.h"
 #include "platform/engine.h"
@@ -38,8 +38,7 @@ PlayerSaveData LoadDataJ() {
 
   Found& found = Engine::Local<Found>();
   const std::string text = Engine::GetPreferences().GetString(kKey);
-  const JsonValue value = JsonValue::Parse(text);
-  if (!value.As<JsonValue::Map>() || !Util::toObject(data, value)) {
+  if (!SaveText::Read(text, data)) {
     Log::Error("The save cannot be read in full");
     found.unreadable_text = text;
   }
@@ -61,7 +60,7 @@ std::string SaveDataJ(const PlayerSaveData& data) {
 
   PlayerSaveData stored = data;
   if (!stays_plain) stored.Pwd.clear();
-  const std::string text = DataUtility::SerializeObject(stored);
+  const std::string text = SaveText::Write(stored);
 
   if ((is_protected || stays_plain) && KeepUnreadableTextAside()) {
     Engine::GetPreferences().SetString(kKey, text);
