@@ -1,6 +1,12 @@
+#include <chrono>
+#include <csignal>
+
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "frame/save_load_data.h"
+#include "platform/base/random.h"
 #include "platform/engine_setup.h"
 #include "platform/render/memory_renderer.h"
 #include "platform/storage/files.h"
@@ -118,6 +124,40 @@ TEST_F(SaveTest, NeitherAnEmptyPasswordNorAnInterruptedSaveCostsTheStoredOne) {
   save.Pwd = "new";
   SaveLoadData::SaveDataJ(save);
   EXPECT_EQ(RestartWith(old_text).Pwd, "old");
+}
+
+// Every save is of another account, as after an inheritance: the worst case for a torn one.
+TEST_F(SaveTest, AKillAtAnyMomentLeavesAnAccountWithItsPassword) {
+  const auto password_of = [](int uid) { return "secret" + std::to_string(uid); };
+  Random random(1);
+  int uid_before = 0;
+  for (int kills = 0; kills < 200; ++kills) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t saver = fork();
+    ASSERT_NE(saver, -1);
+    if (saver == 0) {
+      PlayerSaveData save = Restart();
+      for (bool first = true;; first = false) {
+        save.Pwd = password_of(++save.Uid);
+        SaveLoadData::SaveDataJ(save);
+        if (first) close(ready[1]);
+      }
+    }
+    close(ready[1]);
+    char nothing = 0;
+    ASSERT_EQ(read(ready[0], &nothing, 1), 0);
+    close(ready[0]);
+    const auto moment =
+        std::chrono::steady_clock::now() + std::chrono::microseconds(random.Range(0, 8000));
+    while (std::chrono::steady_clock::now() < moment) continue;
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+
+    const PlayerSaveData save = Restart();
+    ASSERT_GT(save.Uid, std::exchange(uid_before, save.Uid)) << "kill " << kills;
+    ASSERT_EQ(save.Pwd, password_of(save.Uid)) << "kill " << kills;
+  }
 }
 
 TEST(PlayerSaveDataTest, MusicAndSlideModeStayInRange) {
