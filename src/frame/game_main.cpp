@@ -18,6 +18,7 @@
 #include "platform/text/translations.h"
 #include "screens/home/login/ui_login.h"
 #include "screens/home/main/ui_main.h"
+#include "screens/social/goals/ui_daily.h"
 #include "world/effects/particle_manager.h"
 #include "world/records/nubi_manager.h"
 
@@ -94,6 +95,7 @@ void GameMain::EnterGameMain() {
   UI_Main::Inst().Show();
   _common->ShowLoading(false, kCoverDelay);
   CorutineInstance::TimeWaitEvent(&NubiManager::UploadAllNubisPosition, kPositionUploadDelay);
+  UI_Daily::Check();
 }
 
 void GameMain::ApplyDailyReset() {

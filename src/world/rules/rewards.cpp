@@ -51,6 +51,10 @@ Reward Reward::FromPoolEntry(const MarketData& row) {
   return {KindOfPoolEntry(row.CoinType), row.Item, row.Amount};
 }
 
+Reward Reward::Nothing() {
+  return {kNoKind};
+}
+
 std::string Reward::GetSprite() const {
   if (IsItem()) return DataTableManager::GetItemData(id).Art2D;
   if (IsCreature()) return DataTableManager::GetNpcData(id).Art2D;

@@ -18,6 +18,7 @@ struct Reward {
   static Reward FromOffer(const MarketData& row);
   // An entry of a gacha's pool, which has other codes for its kinds.
   static Reward FromPoolEntry(const MarketData& row);
+  static Reward Nothing();
 
   bool IsItem() const { return kind == RewardKind::kItem; }
   bool IsCreature() const { return kind == RewardKind::kCreature; }

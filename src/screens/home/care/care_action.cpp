@@ -1,6 +1,7 @@
 #include "screens/home/care/care_action.h"
 
 #include "data/data_table_manager.h"
+#include "data/rows/codes.h"
 #include "data/rows/item_data.h"
 #include "frame/format.h"
 #include "frame/game_main.h"
@@ -8,6 +9,7 @@
 #include "frame/overlay/ui_common.h"
 #include "net/requests.h"
 #include "platform/base/parse.h"
+#include "screens/social/goals/ui_achive.h"
 #include "world/effects/particle_manager.h"
 #include "world/records/achive_unit.h"
 #include "world/records/item_unit.h"
@@ -68,6 +70,7 @@ std::shared_ptr<NubiUnit> Apply(const WireObject& answer, int item_id) {
     ++GameMain::achiveUnit().wash_nubi;
   } else {
     ++GameMain::achiveUnit().feed_count;
+    UI_Achive::CheckAchives(Measure::kFeeds);
   }
   TakeExperience(answer);
   return creature;

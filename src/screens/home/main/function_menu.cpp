@@ -14,6 +14,7 @@
 #include "platform/templates/schema.h"
 #include "platform/widgets/tween.h"
 #include "screens/home/main/ui_main.h"
+#include "screens/social/goals/ui_achive.h"
 #include "world/records/achive_unit.h"
 
 namespace zv {
@@ -90,6 +91,7 @@ void FunctionMenu::OnAchievementsBack(const WireObject& answer) {
   Log::Info("Achievements: {}", answer.Dump());
   if (!WireObjectUtil::Accept(answer)) return;
   GameMain::achiveUnit().SetData(answer.GetObject("achive_data"));
+  UI_Achive::Inst().Show();
 }
 
 }  // namespace zv

@@ -7,6 +7,8 @@
 #include "screens/home/main/nubi_status.h"
 #include "screens/home/main/scene_item_manager.h"
 #include "screens/home/main/ui_main.h"
+#include "screens/social/goals/ui_daily.h"
+#include "screens/social/mail/ui_mail.h"
 #include "world/sub_home_panel/sub_home_handler.h"
 
 namespace zv {
@@ -51,10 +53,12 @@ void UI_Main::ClickChat(Node& button) {
 
 void UI_Main::ClickDaily(Node& button) {
   TransformUtil::PlayerTweenScale(button);
+  UI_Daily::Inst().Show();
 }
 
 void UI_Main::ClickMailBt(Node& button) {
   TransformUtil::PlayerTweenScale(button);
+  UI_Mail::Inst().Show();
   _mail_red_dot->SetActive(false);
 }
 

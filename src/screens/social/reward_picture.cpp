@@ -1,0 +1,14 @@
+#include "screens/social/reward_picture.h"
+
+#include "platform/widgets/sprite.h"
+#include "world/rules/rewards.h"
+
+namespace zv {
+
+void ShowRewardPicture(const Reward& reward, Sprite& item, Sprite& creature) {
+  item.SetActive(reward.IsItem());
+  creature.SetActive(reward.IsCreature());
+  (reward.IsCreature() ? creature : item).SetSprite(reward.GetSprite());
+}
+
+}  // namespace zv
