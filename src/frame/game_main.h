@@ -6,6 +6,7 @@
 
 namespace zv {
 
+struct AnnounceInfo;
 struct EffectData;
 class NetworkManager;
 struct ServerInfo;
@@ -34,8 +35,9 @@ class GameMain : public Service<GameMain>, public PlayerRecords {
   std::string Save();
   void LoadData();
   void LoadTableFromResources();
-  // Empty until the web server has answered.
+  // Both are empty until the web server has answered.
   static ServerInfo& serverInfo();
+  static AnnounceInfo& announceInfo();
 
   // After a successful login.
   void EnterGameMain();

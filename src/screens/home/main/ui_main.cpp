@@ -1,12 +1,16 @@
 #include "screens/home/main/ui_main.h"
 
 #include "data/data_table_manager.h"
+#include "data/data_utility.h"
 #include "data/rows/ids.h"
 #include "data/rows/market_data.h"
 #include "frame/corutine_instance.h"
 #include "frame/game_main.h"
+#include "frame/overlay/ui_dialog.h"
 #include "frame/transform_util.h"
+#include "net/announce_info.h"
 #include "net/requests.h"
+#include "platform/base/log.h"
 #include "platform/templates/schema.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/scroll_view.h"
@@ -20,6 +24,7 @@
 #include "screens/home/main/nubi_status.h"
 #include "screens/home/main/player_status.h"
 #include "screens/home/main/scene_item_manager.h"
+#include "screens/social/ui_announce.h"
 #include "world/creatures/pack_arrow.h"
 #include "world/creatures/zovevuva_inst.h"
 #include "world/decorations/decorate_pool.h"
@@ -40,6 +45,18 @@ constexpr int kLotteryIsOpen = 1;
 void ReportShownHome() {
   NetworkManager::mainRequestHandler().SendCurrentBoxId(GameMain::GetMainBoxId(),
                                                         &NetworkManager::EmptyCallBack);
+}
+
+void OnGetAnnounceBack(const std::string& text) {
+  Log::Info("--OnGetAnnounceBack--");
+  AnnounceInfo& info = GameMain::announceInfo();
+  if (!text.starts_with('{') || !DataUtility::DeserializeObject(text, info)) {
+    Log::Warning("GetAnnounce Failed:Non Json Format");
+    return;
+  }
+  if (info.Active && !UI_Dialog::IsUIActive() && !GameMain::saveData().disable_ann) {
+    UI_Announce::Inst().Show(info);
+  }
 }
 
 }  // namespace
@@ -68,6 +85,7 @@ void UI_Main::Wake() {
   room->LoadBackground();
   ReportShownHome();
   ShowLotteryButton();
+  CorutineInstance::SendGetAnnounceInfo(OnGetAnnounceBack);
 }
 
 void UI_Main::Show() {
