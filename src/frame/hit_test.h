@@ -59,10 +59,11 @@ Item LastHit(const std::vector<Item>& items, Axis axis, float distance, Accepts 
 template <class Row, class IsFilled = AnyItem>
 void CullRows(const std::vector<Row*>& rows, NodeRef reference, float distance,
               IsFilled is_filled = {}) {
-  const Vec2 middle = reference->WorldPosition();
+  const float center_y = reference->WorldPosition().y;
   for (Row* row : rows) {
     const NodeRef node(row);
-    node->SetActive(is_filled(*row) && IsNear(node->WorldPosition(), middle, Axis::Y, distance));
+    node->SetActive(is_filled(*row) &&
+                    IsNear(node->WorldPosition(), {0, center_y}, Axis::Y, distance));
   }
 }
 

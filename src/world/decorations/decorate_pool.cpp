@@ -1,5 +1,6 @@
 #include "world/decorations/decorate_pool.h"
 
+#include "data/rows/codes.h"
 #include "frame/common_function.h"
 #include "frame/game_main.h"
 #include "frame/hit_test.h"
@@ -8,6 +9,7 @@
 #include "platform/templates/schema.h"
 #include "screens/home/main/home_room.h"
 #include "screens/home/main/ui_main.h"
+#include "screens/social/goals/ui_achive.h"
 #include "world/records/achive_unit.h"
 #include "world/records/decorate_unit.h"
 #include "world/sub_home_panel/sub_home_handler.h"
@@ -56,6 +58,7 @@ void DecoratePool::Follow(const std::shared_ptr<DecorateUnit>& unit) {
 void DecoratePool::Discard(int id) {
   GameMain::Inst().DeleteDecorate(id);
   ++GameMain::achiveUnit().decorate_delete;
+  UI_Achive::CheckAchives(Measure::kDecorationsDeleted);
   UI_Main::Inst()._decoratePool->RemoveDecorate(id);
 }
 

@@ -1,6 +1,7 @@
 #include "world/items/item_effects.h"
 
 #include "data/data_table_manager.h"
+#include "data/rows/codes.h"
 #include "frame/format.h"
 #include "frame/game_main.h"
 #include "frame/overlay/get_item_hint.h"
@@ -8,6 +9,7 @@
 #include "frame/sound_manager.h"
 #include "platform/wire/wire_object.h"
 #include "screens/home/main/ui_main.h"
+#include "screens/social/goals/ui_achive.h"
 #include "world/creatures/zovevuva_inst.h"
 #include "world/decorations/decorate_pool.h"
 #include "world/droppings/drop_pool.h"
@@ -55,6 +57,7 @@ void FeedAll(const WireObject& answer) {
   AchiveUnit& counters = GameMain::achiveUnit();
   counters.feed_count += StoreCreatures(answer);
   ++counters.feed_all_count;
+  UI_Achive::CheckAchives(Measure::kFeeds);
   CheerCreatures(ParticleId::kNone);
   TakeExperience(answer);
 }
@@ -81,6 +84,7 @@ void PlaceDecoration(const WireObject& answer) {
   SoundManager::Inst().PlaySound("s_put");
   UI_Common::Inst().ShowFloatHint(Text(kPlacedText) + " " + decoration->GetName());
   ++GameMain::achiveUnit().decorate_count;
+  UI_Achive::CheckAchives(Measure::kDecorationsPlaced);
   TakeExperience(answer);
   decoration->AutoAddToSubHome(GameMain::GetMainBoxId());
 }

@@ -45,7 +45,8 @@ void UI_Daily::OnGetDailyBack(const WireObject& answer) {
   if (IsDestroyed()) return;
   if (!accepted) return Close();
 
-  UI_Main::Inst()._daily_red_dot->SetActive(false);
+  Node& daily_red_dot = *UI_Main::Inst()._daily_red_dot;
+  daily_red_dot.SetActive(false);
   CommonFunction::FillRows(
       _items, _grid, answer.GetArray("items"),
       [](DailyItem& row, const WireObject& task) { row.Init(DailyStruct(task)); });
