@@ -230,6 +230,7 @@ TEST_F(DecorationsTest, WhatIsDroppedOnAnEntryMovesIn) {
   DropOnEntry("ZovevuvaInst", 0);
   EXPECT_EQ(TakeHint(), Text(321));
   EXPECT_EQ(RequestCount(kRehomeCreature), 0);
+  EXPECT_EQ(NodeOf("ZovevuvaInst").Alpha(), 1);
 
   NodeOf("ZovevuvaInst").SetLocalPosition({});
   DropOnEntry("ZovevuvaInst", 1);
@@ -260,6 +261,40 @@ TEST_F(DecorationsTest, ASubHomeAsTheMainHomeShowsItsOwnDecorationsAndWeather) {
   EXPECT_TRUE(IsShown("P102"));
   GameMain::Inst().LoadBGFX(DataTableManager::GetEffDataData(54001));
   EXPECT_FALSE(IsShown("P102"));
+}
+
+TEST_F(DecorationsTest, ANarrowerMainHomeKeepsEverythingInReach) {
+  const int garden = server_.GiveSubHome(uid());
+  const int id = server_.GiveDecoration(uid(), kSofa, garden);
+  server_.Edit(uid(), [](server::Account& me) {
+    me.decorations.at(0).x = 210000;
+    me.home.normal = 100;
+  });
+  LogIn();
+  GameMain::saveData().main_box_id = garden;
+  UI_Main::Inst().ReCheckHomeBack();
+  Settle();
+  const float right = UI_Main::Inst().GetP1().WorldPosition().x;
+  EXPECT_EQ(NodeOf("Decoration").WorldPosition().x, right);
+  EXPECT_EQ(Count("DropItem"), 100);
+  for (const NodeView& view : QueryScene("DropItem"))
+    EXPECT_LE(view.node->WorldPosition().x, right);
+
+  // Sent back to the real main home, which is not the one shown.
+  const auto sofa = GameMain::Inst().GetDecorate(id);
+  sofa->pocket_index = 0;
+  Pool().Follow(sofa);
+  EXPECT_FALSE(IsShown("Decoration"));
+}
+
+TEST_F(DecorationsTest, AnEntryThatIsScrolledOutTakesNothing) {
+  for (int i = 0; i < 7; ++i) server_.GiveSubHome(uid());
+  server_.GiveDecoration(uid(), kSofa);
+  LogIn();
+  Tap("_functionPanel/3");
+  PickUp("Decoration");
+  DropAt(CentreOf("SubHomeHandler/Add") - kCarriedAbove);
+  EXPECT_EQ(OnServer().decorations.at(0).pocket_index, 0);
 }
 
 TEST_F(DecorationsTest, WhenTheChosenSubHomeIsGoneTheRealHomesDecorationsShow) {

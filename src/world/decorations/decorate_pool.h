@@ -30,7 +30,7 @@ class DecoratePool : public Component {
   void ResetDecoratePosition(int id);
 
   void ActiveDeleteBt(bool show) { _deleteBt->Show(show); }
-  void SetGarbageScale(float scale) { _deleteBt->SetPicScale(scale); }
+  void SetGarbageScale(float scale) { _garbage().SetScale(scale); }
 
   TrashButton* _deleteBt = nullptr;
 
@@ -38,6 +38,7 @@ class DecoratePool : public Component {
   friend Reflect<DecoratePool>;
 
   void Update() override;
+  Node& _garbage() const { return _deleteBt->Pic(); }
   DecorateItem& TakeFree();
   DecorateItem* FindShown(int id) const;
 

@@ -30,6 +30,8 @@ constexpr float kLiftedScale = 1.08f;
 void DraggableDecorate::Init(std::shared_ptr<DecorateUnit> unit) {
   if (carry_.isDraging()) EndDrag();
   DecorateView::Init(std::move(unit));
+  // Its place may stem from a wider room.
+  Xnormalized();
   onDragingEvent = dUnit->item_id == ItemId::kFlySwatter ? &DraggableDecorate::OnHitFly : nullptr;
   // It has a frame step only from a press on it until the release.
   SetEnabled(false);

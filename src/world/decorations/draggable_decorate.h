@@ -26,7 +26,7 @@ class DraggableDecorate : public DecorateView {
 
  protected:
   virtual TrashButton& Trash() const = 0;
-  // Keeps it inside the room.
+  // Keeps it inside the room, after Init and after a drop.
   virtual void Xnormalized() = 0;
   // The room's other places to drop it: they appear, follow the drag, and take it or not.
   virtual void ShowDropTargets(bool show) = 0;

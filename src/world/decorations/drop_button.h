@@ -14,6 +14,7 @@ class DropButton : public Component {
   // For each frame of a drag: swells while the pointer is on it.
   void Highlight();
   void SetPicScale(float scale) { _pic->SetScale(scale); }
+  Node& Pic() const { return *_pic; }
 
  private:
   friend Reflect<DropButton>;

@@ -24,6 +24,10 @@ namespace {
 
 constexpr float kHighlightScale = 1.1f;
 
+bool Covers(const Node& node, Vec2 position) {
+  return node.ToDesignSpace().Apply(node.Area()).Contains(position * kLocalUnitsPerWorldUnit);
+}
+
 }  // namespace
 
 ZV_COMPONENT(SubHomeHandler) {
@@ -67,7 +71,7 @@ void SubHomeHandler::ReCheckMain() {
 }
 
 void SubHomeHandler::CheckDraging(const ZovevuvaInst& creature) {
-  FollowDrag(creature.WorldPosition(), creature.pUnit->GetNpcData().Art2D);
+  FollowDrag(creature.GetNode(), creature.pUnit->GetNpcData().Art2D);
 }
 
 void SubHomeHandler::CheckNubiOnRelease(const ZovevuvaInst& creature) {
@@ -76,7 +80,7 @@ void SubHomeHandler::CheckNubiOnRelease(const ZovevuvaInst& creature) {
 }
 
 void SubHomeHandler::CheckDecorateDraging(const DecorateItem& decoration) {
-  FollowDrag(decoration.WorldPosition(), decoration.dUnit->GetData().Art2D);
+  FollowDrag(decoration.GetNode(), decoration.dUnit->GetData().Art2D);
 }
 
 void SubHomeHandler::CheckDecorateOnRelease(const DecorateItem& decoration) {
@@ -86,6 +90,7 @@ void SubHomeHandler::CheckDecorateOnRelease(const DecorateItem& decoration) {
 
 void SubHomeHandler::EndDrag() {
   _carried->SetActive(false);
+  if (Node* object = std::exchange(covered_, nullptr).Get()) object->SetAlpha(1);
   for (SubHomeHandlerItem* entry : _items) entry->GetNode().SetScale(1);
 }
 
@@ -99,20 +104,22 @@ void SubHomeHandler::OnSubHomesBack(const WireObject& answer) {
   Refresh();
 }
 
-void SubHomeHandler::FollowDrag(Vec2 position, const std::string& sprite) {
-  if (!IsShow()) return;
-  const SubHomeHandlerItem* target = EntryAt(position);
-  for (SubHomeHandlerItem* entry : _items) {
-    entry->GetNode().SetScale(entry == target ? kHighlightScale : 1);
-  }
+void SubHomeHandler::FollowDrag(Node& object, const std::string& sprite) {
+  EndDrag();
+  const Vec2 position = object.WorldPosition();
+  if (!IsShow() || !Covers(GetNode(), position)) return;
+  if (auto* entry = EntryAt(position)) entry->GetNode().SetScale(kHighlightScale);
 
-  Node& carried = _carried->GetNode();
-  carried.SetWorldPosition(position);
-  carried.SetActive(GetNode().Area().Contains(carried.LocalPosition()));
+  covered_ = &object;
+  object.SetAlpha(0);
+  _carried->SetActive(true);
   _carried->SetSprite(sprite);
+  _carried->GetNode().SetWorldPosition(position);
 }
 
+// An entry that has scrolled out of the list takes nothing.
 SubHomeHandlerItem* SubHomeHandler::EntryAt(Vec2 position) const {
+  if (!Covers(*_grid->GetNode().Parent(), position)) return nullptr;
   return FirstHit(_items, position, Axis::Both, kTouchDistance);
 }
 

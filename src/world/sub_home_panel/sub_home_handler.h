@@ -42,7 +42,7 @@ class SubHomeHandler : public Component {
   void ClickPanel();
 
   void OnSubHomesBack(const WireObject& answer);
-  void FollowDrag(Vec2 position, const std::string& sprite);
+  void FollowDrag(Node& object, const std::string& sprite);
   SubHomeHandlerItem* EntryAt(Vec2 position) const;
 
   Grid* _grid = nullptr;
@@ -50,6 +50,7 @@ class SubHomeHandler : public Component {
   Node* _noItem = nullptr;
   Node* _msg = nullptr;
   Sprite* _carried = nullptr;  // Stands in for a dragged object, which the panel covers.
+  Handle<Node> covered_;       // That object, unseen meanwhile.
   bool IsMouseHoover = false;
 };
 
