@@ -7,8 +7,8 @@ namespace zv {
 
 void ShowRewardPicture(const Reward& reward, Sprite& item, Sprite& creature) {
   item.SetActive(reward.IsItem());
-  creature.SetActive(reward.IsCreature());
-  (reward.IsCreature() ? creature : item).SetSprite(reward.GetSprite());
+  creature.SetActive(reward.IsCreature() || reward.IsHead());
+  (reward.IsItem() ? item : creature).SetSprite(reward.GetSprite());
 }
 
 }  // namespace zv

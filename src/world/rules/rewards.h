@@ -25,6 +25,7 @@ struct Reward {
   bool IsHead() const { return kind == RewardKind::kHead; }
   std::string GetSprite() const;
   std::string GetName() const;
+  std::string GetNameAndAmount() const { return GetName() + "x" + std::to_string(amount); }
 
   int kind = RewardKind::kItem;  // Any code that is no RewardKind shows and grants nothing.
   int id = 0;                    // An item, a species or a head.
