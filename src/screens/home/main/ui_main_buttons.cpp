@@ -10,6 +10,7 @@
 #include "screens/social/goals/ui_daily.h"
 #include "screens/social/mail/ui_mail.h"
 #include "world/sub_home_panel/sub_home_handler.h"
+#include "screens/social/lottery/ui_lottery.h"
 
 namespace zv {
 namespace {
@@ -64,6 +65,7 @@ void UI_Main::ClickMailBt(Node& button) {
 
 void UI_Main::ClickLotteryBt(Node& button) {
   TransformUtil::PlayerTweenScale(button);
+  UI_Lottery::Inst().Show();
 }
 
 void UI_Main::ClickPageBt(Node& button) {
