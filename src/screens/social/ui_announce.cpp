@@ -17,6 +17,7 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/texture.h"
 #include "screens/home/main/ui_main.h"
+#include "screens/social/lottery/ui_lottery.h"
 
 namespace zv {
 namespace {
@@ -83,6 +84,7 @@ void UI_Announce::ClickFunBt(Node& button) {
     NetworkManager::gachaRequest().SendGetGachaList(Keep(&UI_Announce::ShowGachaPage));
   } else if (function == kOpenLottery) {
     Close();
+    UI_Lottery::Inst().Show();
   } else if (OnlyCloses(function)) {
     Close();
   }

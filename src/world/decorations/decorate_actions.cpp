@@ -6,6 +6,8 @@
 #include "frame/game_main.h"
 #include "frame/overlay/ui_common.h"
 #include "frame/sound_manager.h"
+#include "screens/social/lottery/ui_lottery.h"
+#include "screens/social/slot_machine/ui_labar.h"
 
 namespace zv {
 namespace {
@@ -25,6 +27,11 @@ void RunDecorationAction(int action) {
   switch (action) {
     case DecorationAction::kJukebox:
       return PlayNextTune();
+    case DecorationAction::kSlotMachine:
+      SoundManager::Inst().PlaySound("close");
+      return UI_LaBar::Inst().Show();
+    case DecorationAction::kLottery:
+      return UI_Lottery::Inst().Show();
     default:
       return;
   }

@@ -18,6 +18,7 @@ using testing::HasSubstr;
 constexpr RequestKind kList{server::Cmd::kMarket, 23};
 constexpr RequestKind kSpin{server::Cmd::kMarket, 24};
 constexpr RequestKind kBuy{server::Cmd::kMarket, 26};
+constexpr int kSlotDecoration = 525;
 constexpr int kCoinPrize = 320204;
 constexpr int kNoPrize = 320206;
 
@@ -25,8 +26,9 @@ class SlotMachineTest : public GameTest {
  protected:
   void Open(int poo = 1000) {
     server_.Edit(uid(), [&](server::Account& me) { me.player.poo = poo; });
+    server_.GiveDecoration(uid(), kSlotDecoration);
     LogIn();
-    Show();
+    TapAt(NodeOf("Decoration").WorldPosition() * kLocalUnitsPerWorldUnit);
   }
 
   void Show() {

@@ -8,9 +8,9 @@
 #include "screens/home/main/scene_item_manager.h"
 #include "screens/home/main/ui_main.h"
 #include "screens/social/goals/ui_daily.h"
+#include "screens/social/lottery/ui_lottery.h"
 #include "screens/social/mail/ui_mail.h"
 #include "world/sub_home_panel/sub_home_handler.h"
-#include "screens/social/lottery/ui_lottery.h"
 
 namespace zv {
 namespace {
