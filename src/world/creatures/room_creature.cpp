@@ -91,8 +91,12 @@ void RoomCreature::ReleaseCurrentEmoji() {
 EmojiItem& RoomCreature::ShowLove() {
   ReleaseCurrentEmoji();
   EmojiItem& bubble = Bubbles().Show("emoji_love", WorldPosition(), kLoveSeconds);
-  bubble.AddFinishEvent(Weak(&RoomCreature::CheckEmoji));
+  bubble.AddFinishEvent(Weak(&RoomCreature::AfterFeed, pUnit->udid));
   return bubble;
+}
+
+void RoomCreature::AfterFeed(int udid) {
+  if (Shows(udid)) CheckEmoji();
 }
 
 void RoomCreature::BindEmoji(std::string_view key) {

@@ -66,6 +66,7 @@ class RoomCreature : public CreatureView {
 
   void Update() override;
   void OnDisable() override { carry_.End(); }
+  void AfterFeed(int udid);
   void Drop();
   void MoveEmojiAlong();
 

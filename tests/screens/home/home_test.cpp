@@ -1,24 +1,294 @@
-#include "screens/home/main/ui_main.h"
-#include "support/game_test.h"
+#include <set>
+
+#include "frame/format.h"
+#include "platform/render/canvas.h"
+#include "platform/widgets/slider.h"
+#include "screens/home/home_fixture.h"
+#include "screens/home/main/player_status.h"
+#include "support/allocations.h"
+#include "world/records/heads.h"
+#include "world/records/player.h"
+#include "world/records/zovevuva_home.h"
 
 namespace zv {
 namespace {
 
-using Home = GameTest;
+constexpr RequestKind kPoll{server::Cmd::kMain, 2};
+constexpr RequestKind kRanking{server::Cmd::kMain, 8};
+constexpr RequestKind kChangeHead{server::Cmd::kMain, 12};
+constexpr RequestKind kShownHome{server::Cmd::kMain, 28};
+constexpr RequestKind kStore{server::Cmd::kGacha, 1};
+constexpr RequestKind kAchievements{server::Cmd::kGacha, 4};
+constexpr RequestKind kSubHomes{server::Cmd::kGacha, 13};
+constexpr int kSomeError = 1131;
+
+using Home = HomeFixture;
 
 TEST_F(Home, ShowsThePlayerAndTheCreaturesAfterTheLogin) {
-  for (const int species : {1001, 1003, 1010}) server_.GiveCreature(uid(), species);
-  server_.Edit(uid(), [](server::Account& account) { account.creatures[0].feed = 2; });
+  GiveCreatureAt({-200, 100}, 4);
+  GiveCreatureAt({150, -100}, 5, 99, 1003);
+  GiveCreatureAt({-150, -350}, 10, 100, 1010);
+  server_.GiveCreature(uid(), 1002, server_.GiveSubHome(uid()));
+  server_.GiveItem(uid(), 2601, 12000);
+  server_.Edit(uid(), [](server::Account& account) { account.player.exp = 5; });
+  server_.RefuseNext(kSomeError, {server::Cmd::kMarket, 17});
   LogIn();
-  Shot("home");
-  EXPECT_TRUE(UI_Main::IsFocus());
-  EXPECT_EQ(Count("UI_Main/_zovevuvas"), 3);
-  EXPECT_EQ(TextOf("UI_Main/_poo"), "x500");
-  Tap("_zovevuvas[1]");
   Wait(1);
-  Shot("radial");
-  Tap("MenuButton");
+  Shot("home");
+
+  EXPECT_TRUE(UI_Main::IsFocus());
+  EXPECT_EQ(Count("UI_Main/ZovevuvaInst"), 3);
+  EXPECT_EQ(Count("#emoji_hungry"), 1);
+  EXPECT_EQ(Count("Creatures/Flies"), 1);
+  EXPECT_EQ(TextOf("UI_Main/_poo"), "x12,500");
+  EXPECT_EQ(TextOf("playerStatus/_exp"), "5/20");
+  EXPECT_TRUE(IsShown("_mail_red_dot"));
+  EXPECT_FALSE(IsShown("_daily_red_dot"));
+  EXPECT_EQ(TakeHint(), "");
+}
+
+TEST_F(Home, TheTopLevelShowsAFullBarAndAnAdFreePlayerABadge) {
+  server_.Edit(uid(), [](server::Account& account) {
+    account.player.lv = 99;
+    account.player.exp = 7;
+    account.player.ad_flag = 1;
+  });
+  LogIn();
+  Shot("top_level");
+  EXPECT_EQ(TextOf("playerStatus/_exp"), "(Max)7");
+  EXPECT_EQ(NodeOf("_expSlider").Get<Slider>()->Value(), 1);
+  EXPECT_TRUE(IsShown("_vip"));
+}
+
+TEST_F(Home, NewcomersTakeFreePointsInViewAndKeepThem) {
+  const int settled = GiveCreatureAt({-110, 30});  // On one of the twelve points.
+  std::vector<int> newcomers(14);
+  for (int& udid : newcomers) udid = server_.GiveCreature(uid());
+  LogIn();
+
+  std::set<std::pair<float, float>> places{{InRoom(settled).x, InRoom(settled).y}};
+  int on_points = 0;
+  for (const int udid : newcomers) {
+    places.emplace(std::round(InRoom(udid).x), std::round(InRoom(udid).y));
+    if (Creature(udid).pUnit->point_id == PointStruct::kAnywhere) continue;
+    ++on_points;
+    EXPECT_TRUE(Rect::Around({}, kDesignSize).Contains(OnScreen(udid)));
+  }
+  EXPECT_EQ(on_points, 11);
+  EXPECT_EQ(places.size(), 15u);
+
+  const Vec2 before = InRoom(newcomers.back());
+  Restart();
+  EXPECT_LT(Distance(InRoom(newcomers.back()), before), 2);
+}
+
+TEST_F(Home, RoamingCreaturesLeaveTheirSavedPlaces) {
+  const Vec2 far{1500, 0};
+  const int stays = GiveCreatureAt(far);
+  const int roams = GiveCreatureAt(far);
+  save_.nubi_run_list = {roams};
+  LogIn();
+  EXPECT_EQ(InRoom(stays), far);
+  EXPECT_NE(InRoom(roams), far);
+
+  GameMain::saveData().nubi_free = true;
+  UI_Main::Inst().Show();
+  EXPECT_NE(InRoom(stays), far);
+}
+
+TEST_F(Home, PollsEveryHalfMinuteWhileItIsShownAndHasCreatures) {
+  LogIn();
+  Wait(31);
+  EXPECT_EQ(RequestCount(kPoll), 0);
+
+  GiveCreatureAt({});
+  Restart();
+  Wait(25);
+  EXPECT_EQ(RequestCount(kPoll), 0);
+  Wait(6);
+  EXPECT_EQ(RequestCount(kPoll), 1);
+  EXPECT_GT(GameMain::home().CounterPoo(), 0);
+
+  UI_Main::Inst().Close();
+  Wait(31);
+  EXPECT_EQ(RequestCount(kPoll), 1);
+  server_.RefuseNext(kSomeError, kPoll);
+  UI_Main::Inst().Show();
+  Settle();
+  EXPECT_EQ(RequestCount(kPoll), 2);
+  EXPECT_EQ(TakeHint(), "");
+}
+
+TEST_F(Home, AReconnectPlacesTheCreaturesAgainAndPolls) {
+  const int udid = GiveCreatureAt({}, 0);
+  LogIn();
+  Wait(3);
+  server_.DropConnections();
+  Settle();
+  TapAt(OnScreen(udid));  // Its request is refused, which starts the reconnect.
+  Wait(2);
+  EXPECT_EQ(RequestCount(kPoll), 1);
+  EXPECT_FALSE(IsShown("nubiEvent"));
+  EXPECT_EQ(Count("#emoji_hungry"), 1);
+}
+
+TEST_F(Home, ASubHomeCanStandInForTheMainHome) {
+  GiveCreatureAt({});
+  save_.main_box_id = server_.GiveSubHome(uid());
+  const int guest = server_.GiveCreature(uid(), 1002, save_.main_box_id);
+  save_.nubiSavePoints.push_back({guest, 2100, 0});  // Beyond this narrower room.
+  LogIn();
+  Shot("sub_home");
+  EXPECT_TRUE(IsShown("UI_Main/_subHome"));
+  EXPECT_FALSE(IsShown("_mainHome"));
+  EXPECT_EQ(Count("UI_Main/ZovevuvaInst"), 1);
+  EXPECT_EQ(InRoom(guest).x, UI_Main::Inst().GetP1().LocalPosition().x);
+  EXPECT_EQ(LastRequest(kShownHome).GetInt("box_id"), save_.main_box_id);
+
+  GameMain::saveData().main_box_id = 0;
+  UI_Main::Inst().ReCheckHomeBack();
+  Settle();
+  EXPECT_TRUE(IsShown("_mainHome"));
+  EXPECT_FALSE(UI_Main::Inst().creatures->Find(guest));
+  EXPECT_EQ(LastRequest(kShownHome).GetInt("box_id"), 0);
+}
+
+TEST_F(Home, FallsBackToTheMainHomeWithItsCreatures) {
+  const int udid = GiveCreatureAt({});
+  const int existing = server_.GiveSubHome(uid());
+  for (const bool refused : {false, true}) {
+    save_.main_box_id = refused ? existing : existing + 1;
+    if (refused) server_.RefuseNext(kSomeError, kSubHomes);
+    LogIn();
+    EXPECT_EQ(GameMain::GetMainBoxId(), 0);
+    EXPECT_TRUE(IsShown("_mainHome"));
+    EXPECT_TRUE(UI_Main::Inst().creatures->Find(udid));
+    EXPECT_EQ(LastRequest(kShownHome).GetInt("box_id"), 0);
+  }
+}
+
+TEST_F(Home, TheMenuTogglesAndARefusedEntryLeavesTheHomeShown) {
+  LogIn();
+  Tap("@ClickMenuBt");
   Shot("menu");
+  EXPECT_EQ(Count("@ClickMenu"), 5);
+  for (const auto& [entry, request] :
+       {std::pair{"1", kRanking}, {"3", kStore}, {"4", kAchievements}}) {
+    server_.RefuseNext(kSomeError, request);
+    Tap(std::string("_menuGrid/") + entry);
+    Confirm();
+    EXPECT_EQ(RequestCount(request), 1) << entry;
+    EXPECT_NE(TakeHint(), "") << entry;
+    EXPECT_FALSE(IsWaiting());
+  }
+  Tap("@ClickMenuBt");
+  EXPECT_FALSE(IsShown("_menuPanel"));
+}
+
+TEST_F(Home, TheSlideModeCyclesAndIsSaved) {
+  LogIn();
+  for (const int mode : {1, 2, 3, 0, 1}) {
+    Tap("@ClickEnableSlide");
+    EXPECT_EQ(TextOf("SideHint/Text"), Text(341 + mode));
+    EXPECT_TRUE(NodeOf("_SlideSwitch").Children().at(mode)->IsActive());
+    Shot("slide_" + std::to_string(mode));
+  }
+  Restart();
+  EXPECT_TRUE(NodeOf("_SlideSwitch").Children().at(1)->IsActive());
+  EXPECT_FALSE(NodeOf("_SlideSwitch").Children().at(0)->IsActive());
+}
+
+TEST_F(Home, QuitsOnlyAfterAYes) {
+  LogIn();
+  Tap("UI_Main/@ClickClose");
+  EXPECT_EQ(Confirm(false), Text(245));
+  Wait(1);
+  EXPECT_FALSE(Client().WantsToQuit());
+  Tap("UI_Main/@ClickClose");
+  Confirm();
+  Wait(0.5);
+  EXPECT_TRUE(Client().WantsToQuit());
+  EXPECT_FALSE(server_.IsOnline(uid()));
+}
+
+TEST_F(Home, TheSecondPageOfTheBarHasTheQuickItemsStillHeld) {
+  save_.quicks = {221, 222, 201};
+  LogIn();
+  Tap("@ClickPageBt");
+  Shot("quick_items");
+  EXPECT_EQ(TextOf("_pageText"), "2");
+  EXPECT_EQ(TextsOf("sceneItemManager/_am"), (std::vector<std::string>{"2", "1", ""}));
+  EXPECT_EQ(Count("sceneItemManager/_add"), 1);
+
+  GameMain::Inst()._quicks.clear();
+  Tap("@ClickPageBt");
+  EXPECT_EQ(Count("_functionItem"), 5);
+  Tap("@ClickPageBt");
+  EXPECT_TRUE(IsShown("_noitem"));
+  EXPECT_FALSE(IsShown("sceneItemManager/_items"));
+}
+
+TEST_F(Home, AnotherHeadIsSentAndShown) {
+  const int other = 20002;
+  server_.Edit(uid(), [&](server::Account& account) { account.heads.insert(other); });
+  LogIn();
+  PlayerStatus& status = *UI_Main::Inst().playerStatus;
+  status.OnHeadSelect(GameMain::player().head_id);
+  Settle();
+  EXPECT_EQ(RequestCount(kChangeHead), 0);
+
+  server_.RefuseNext(kSomeError, kChangeHead);
+  status.OnHeadSelect(other);
+  Settle();
+  EXPECT_NE(TakeHint(), "");
+  EXPECT_NE(SpriteOf("playerStatus/_pic"), HeadSprite(other));
+
+  status.OnHeadSelect(other);
+  Settle();
+  EXPECT_EQ(SpriteOf("playerStatus/_pic"), HeadSprite(other));
+}
+
+TEST_F(Home, TheBannersTurnAndOfferTheirLinks) {
+  LogIn();
+  const Vec2 middle = CentreOf("NubiBannerView");
+  const auto is_centred = [&](const char* row) { return Distance(CentreOf(row), middle) < 2; };
+  EXPECT_TRUE(is_centred("52001"));
+  TapAt(middle);
+  EXPECT_EQ(Confirm(), Text(229, {{"%u", Text(45511)}}));
+  EXPECT_EQ(Client().Events().urls, std::vector{Text(45511)});
+
+  Drag(middle + Vec2{180, 0}, middle - Vec2{180, 0});
+  Wait(1);
+  EXPECT_TRUE(is_centred("52002"));
+  Shot("banner");
+  TapAt(middle);
+  EXPECT_EQ(Confirm(), "");
+  for (const char* next : {"52003", "52001"}) {
+    Wait(5.5);
+    EXPECT_TRUE(is_centred(next)) << next;
+  }
+}
+
+TEST_F(Home, ACrowdedRoomIsFewDrawCallsAndIdlesWithoutAllocating) {
+  for (int i = 0; i < 300; ++i) {
+    GiveCreatureAt({i % 30 * 140 - 2030, i / 30 * 100 - 580}, i % 10, i * 3, 1001 + i % 24);
+  }
+  LogIn();
+  Engine& engine = Client().MakeCurrent();
+  const auto idle = [&] {
+    for (int frame = 0; frame < 400; ++frame) {
+      engine.RunFrame(1.f / 60);
+      engine.BuildFrame();
+    }
+  };
+  Wait(3);
+  Shot("crowd");
+  EXPECT_LE(engine.BuildFrame().DrawCalls(), 24u);
+  // Every banner is seen once, and the buffers have grown.
+  for (int turn = 0; turn < 2; ++turn) idle();
+  const std::size_t before = AllocationCount();
+  idle();
+  EXPECT_EQ(AllocationCount() - before, 0u);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ void NubiEvent::OnCleanBack(int feed_item, const WireObject& answer) {
 }
 
 ZovevuvaInst* NubiEvent::ApplyCare(int feed_item, const WireObject& answer) {
-  if (!WireObjectUtil::Accept(answer, Indicator::None)) return nullptr;
+  if (!WireObjectUtil::Accept(answer)) return nullptr;
   const auto unit = Care::Apply(answer, feed_item);
   _grid->UpdateAmounts();
   ZovevuvaInst* creature = UI_Main::Inst().creatures->Find(unit->udid);
