@@ -16,7 +16,7 @@ class AssetManager : public Service<AssetManager> {
   // The first atlas for a number that names none.
   const Atlas* GetNubiAtlas(int atNo) const;
 
-  const Atlas* _nubiGroup1 = nullptr;  // Also holds the still pictures and the heads.
+  const Atlas* _nubiGroup1 = nullptr;
   const Atlas* _nubiGroup2 = nullptr;
   const Atlas* _nubiGroup3 = nullptr;
   const Atlas* _nubiGroup4 = nullptr;

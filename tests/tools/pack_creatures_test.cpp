@@ -34,17 +34,23 @@ class PackCreaturesTest : public PackTest {
   }
 };
 
-TEST_F(PackCreaturesTest, StillsGoToTheFirstAtlasAndFramesToTheFiguresOwn) {
+TEST_F(PackCreaturesTest, AFiguresPosesShareItsAtlasAndOtherStillsGoToTheFirst) {
   ASSERT_EQ(PackAtlas("nubi0", {{"nubi0/head.svg", R"(<svg width="1" height="1"/>)"}}), "");
   ASSERT_EQ(PackAtlas("nubi1"), "");
-  EXPECT_THAT(SpriteNames("nubi0"), ElementsAre("cat", "rock", "head"));
-  EXPECT_THAT(SpriteNames("nubi1"), ElementsAre("cat_hop"));
+  EXPECT_THAT(SpriteNames("nubi0"), ElementsAre("rock", "head"));
+  EXPECT_THAT(SpriteNames("nubi1"), ElementsAre("cat", "cat_hop"));
 }
 
 TEST_F(PackCreaturesTest, APoseSwapsTheEyesButGivesNoMouthToAFigureWithoutOne) {
   ASSERT_EQ(PackAtlas("nubi1"), "");
   const Image atlas = Image::Decode(Read("nubi1.png")).value();
-  const auto sprite = atlas.pixels.begin() + 4 * (2 * atlas.width + 2);
+  const std::string index = Read("nubi1.tsv");
+  std::istringstream row(index.substr(index.find("cat_hop")));
+  std::string name;
+  int x = 0;
+  int y = 0;
+  row >> name >> x >> y;
+  const auto sprite = atlas.pixels.begin() + 4 * (y * atlas.width + x);
   EXPECT_THAT(std::vector<int>(sprite, sprite + 8), ElementsAre(128, 0, 0, 255, 128, 0, 0, 255));
 }
 
@@ -58,7 +64,7 @@ TEST_F(PackCreaturesTest, AFaultIsReportedInTheFileThatHasIt) {
       {{{"c/eyes/open.svg", "<g/>\n<g fill='{Fir}'/>"}}, "open.svg:2: no value for {Fir}"},
       {{{"c/eyes/open.svg", "<g/>\n<pair></g>"}}, "open.svg:2: "},
   };
-  for (const auto& [files, error] : cases) EXPECT_THAT(PackAtlas("nubi0", files), HasSubstr(error));
+  for (const auto& [files, error] : cases) EXPECT_THAT(PackAtlas("nubi1", files), HasSubstr(error));
 }
 
 }  // namespace

@@ -103,10 +103,12 @@ Sprite Draw(const TsvRow& figure, const TsvRow& palette, const TsvRow& pose) {
                        figure.place);
 }
 
-// None for a pose that the figure does not take.
+// None for a pose that the figure does not take. The still picture is a frame too, and stays with
+// the others: a batch draws by atlas, so a creature that changed atlas would flicker in a crowd.
 std::optional<int> AtlasOf(const TsvRow& figure, const TsvRow& pose) {
-  if (pose.Text("Suffix").empty()) return kStillsAtlas;
-  if (figure.Text("Atlas").empty()) return std::nullopt;
+  if (figure.Text("Atlas").empty()) {
+    return pose.Text("Suffix").empty() ? std::optional(kStillsAtlas) : std::nullopt;
+  }
   const int atlas = figure.Number("Atlas");
   if (atlas < 0 || atlas >= kAtlasCount) {
     throw ContentError(figure.place, fmt::format("Atlas must be 0 to {}", kAtlasCount - 1));

@@ -23,6 +23,8 @@ void CreatureView::Init(std::shared_ptr<NubiUnit> unit) {
   SetActive(true);
   anim->ShowSpecies(pUnit->GetNpcData());
   _pic->GetNode().SetScale(pUnit->SizeByAge());
+  // A batch would order the atlases by what is in view, which changes as the room scrolls.
+  _pic->GetNode().SetDepth(pUnit->GetNpcData().AtlasNo);
   if (_flyEff) _flyEff->SetActive(pUnit->HasFlies());
 }
 

@@ -19,6 +19,7 @@ namespace {
 constexpr int kHoldToMoveText = 193;
 constexpr float kHoldSeconds = 0.5f;
 constexpr float kLoveSeconds = 2;
+constexpr int kCarriedDepth = 8;  // In front of the other creatures.
 
 void LogUpload(const WireObject& answer) {
   Log::Info("Position uploaded: {}", WireObjectUtil::IsSucced(answer));
@@ -117,6 +118,7 @@ void RoomCreature::OnDragFinished() {
   }
   if (!carry_.Begin(GetNode())) return;
   TransformUtil::PlayerTweenScale(this);
+  GetNode().SetDepth(kCarriedDepth);
   OnPickedUp();
 }
 
@@ -128,7 +130,13 @@ void RoomCreature::Update() {
   OnCarried();
 }
 
+void RoomCreature::OnDisable() {
+  carry_.End();
+  GetNode().SetDepth(0);
+}
+
 void RoomCreature::Drop() {
+  GetNode().SetDepth(0);
   Xnormalized();
   RememberPosition();
   GameMain::SaveAll();

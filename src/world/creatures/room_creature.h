@@ -65,7 +65,7 @@ class RoomCreature : public CreatureView {
   friend Reflect<RoomCreature>;
 
   void Update() override;
-  void OnDisable() override { carry_.End(); }
+  void OnDisable() override;
   void AfterFeed(int udid);
   void Drop();
   void MoveEmojiAlong();

@@ -78,6 +78,7 @@ TEST_F(CareMenu, EachRefusalShowsItsHintAndChangesNothing) {
 }
 
 TEST_F(CareMenu, AHoldRepeatsUntilAHintStopsIt) {
+  server_.Edit(uid(), [](server::Account& account) { account.player.lv = 20; });  // No level-up.
   LogInAndSelect(10, 0);
   Hold(CentreOf(kSoap), 0.25);
   EXPECT_EQ(RequestCount(kWash), 1);
@@ -152,7 +153,7 @@ TEST_F(CareMenu, ClosesOnATapBesideItAndWhenItsCreatureLeaves) {
 
 TEST_F(CareMenu, StaysOnScreenInTheCornerOfTheRoom) {
   for (const int item : {103, 112}) server_.GiveItem(uid(), item, 1);
-  const int udid = GiveCreatureAt({2160, -520});
+  const int udid = GiveCreatureAt({2030, -520});
   LogIn();
   Client().Wheel({}, -20);
   Wait(1);

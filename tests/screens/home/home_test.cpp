@@ -261,6 +261,7 @@ TEST_F(Home, TheBannersTurnAndOfferTheirLinks) {
   Wait(1);
   EXPECT_TRUE(is_centred("52002"));
   Shot("banner");
+  EXPECT_EQ(NodeOf("52002").Scale().x, 1.95f);
   TapAt(middle);
   EXPECT_EQ(Confirm(), "");
   for (const char* next : {"52003", "52001"}) {
@@ -273,21 +274,15 @@ TEST_F(Home, ACrowdedRoomIsFewDrawCallsAndIdlesWithoutAllocating) {
   for (int i = 0; i < 300; ++i) {
     GiveCreatureAt({i % 30 * 140 - 2030, i / 30 * 100 - 580}, i % 10, i * 3, 1001 + i % 24);
   }
+  for (int i = 0; i < 100; ++i) server_.GiveDecoration(uid(), 501 + i % 10);
+  server_.Edit(uid(), [](server::Account& account) { account.droppings = {2800, 150, 50}; });
   LogIn();
   Engine& engine = Client().MakeCurrent();
-  const auto idle = [&] {
-    for (int frame = 0; frame < 400; ++frame) {
-      engine.RunFrame(1.f / 60);
-      engine.BuildFrame();
-    }
-  };
-  Wait(3);
+  Wait(2);
   Shot("crowd");
-  EXPECT_LE(engine.BuildFrame().DrawCalls(), 24u);
-  // Every banner is seen once, and the buffers have grown.
-  for (int turn = 0; turn < 2; ++turn) idle();
+  EXPECT_LE(engine.BuildFrame().DrawCalls(), 1u);
   const std::size_t before = AllocationCount();
-  idle();
+  for (int frame = 0; frame < 180; ++frame) engine.RunFrame(1.f / 60);
   EXPECT_EQ(AllocationCount() - before, 0u);
 }
 

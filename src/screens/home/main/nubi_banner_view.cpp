@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kOpenLinkQuestion = 229;
 constexpr float width = 1300;  // From one banner to the next.
+constexpr float kBannerScale = 1.95f;
 constexpr float kTurnSeconds = 5;
 
 }  // namespace
@@ -62,6 +63,7 @@ void NubiBannerView::ShowBanner(Texture& banner, const EffectData& row, int plac
   Node& node = banner.GetNode();
   node.SetName(std::to_string(row.ID));
   node.SetLocalPosition({static_cast<float>(place) * width, 0});
+  node.SetScale(kBannerScale);
   CorutineInstance::SendGetTexture("Banner/banner" + std::to_string(row.ParmA) + ".png", banner);
   node.At("msg").SetActive(row.Discript != 0);
   if (row.Discript != 0) TransformUtil::SetLabelText(node.At("msg"), row.Discript);
