@@ -8,6 +8,7 @@
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "world/missions/mission_manager.h"
 #include "world/records/item_unit.h"
 #include "world/records/nubi_unit.h"
 
@@ -94,6 +95,7 @@ void GetItemHint::Close() {
 
 void GetItemHint::CloseFromCloseBt() {
   Dismiss();
+  MissionManager::Inst().CheckLocalMissions(MissionId::kDroppings);
 }
 
 void GetItemHint::Dismiss() {

@@ -21,6 +21,7 @@
 #include "platform/widgets/slider.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/tween.h"
+#include "screens/social/store/batch_select.h"
 
 namespace zv {
 namespace {
@@ -51,6 +52,7 @@ ZV_COMPONENT(UI_Common) {
   ZV_LINKS(getItemHint, commonItemHint, cupHint, circleProgress, singleMessage, _inputWindow,
            _inputField, floatPic);
   ZV_LINKS(headList);
+  ZV_LINKS(batchSelect);
   ZV_HANDLERS(onfirmWindowYes, onfirmWindowNo, CloseCommonHint, ClickTipWindowGo,
               ClickTipWindowBtn2, OnAskWindowConfirm, DisableSelf);
 }

@@ -7,6 +7,7 @@
 
 namespace zv {
 
+class BatchSelect;
 class CircleProgress;
 class CommonItemHint;
 class CupHint;
@@ -67,6 +68,7 @@ class UI_Common : public Service<UI_Common> {
   GetItemHint* getItemHint = nullptr;
   CommonItemHint* commonItemHint = nullptr;
   FloatPic* floatPic = nullptr;
+  BatchSelect* batchSelect = nullptr;
   CupHint* cupHint = nullptr;
   CircleProgress* circleProgress = nullptr;
   SingleMessage* singleMessage = nullptr;

@@ -10,6 +10,7 @@
 #include "screens/home/main/home_creatures.h"
 #include "screens/home/main/ui_main.h"
 #include "world/creatures/zovevuva_inst.h"
+#include "world/missions/mission_manager.h"
 #include "world/records/nubi_unit.h"
 
 namespace zv {
@@ -33,6 +34,7 @@ void NubiEvent::Show(ZovevuvaInst& creature) {
   if (!RadialCells::FitsSideways(creature.WorldPosition())) {
     UI_Main::Inst()._scrollView->CenterOn(creature.GetNode());
   }
+  MissionManager::Inst().CheckLocalMissions(MissionId::kShopTour);
 }
 
 void NubiEvent::ExcuteItem(Node& cell) {

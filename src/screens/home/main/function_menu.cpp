@@ -15,7 +15,10 @@
 #include "platform/widgets/tween.h"
 #include "screens/home/main/ui_main.h"
 #include "screens/social/goals/ui_achive.h"
+#include "screens/social/store/ui_store.h"
+#include "world/missions/mission_manager.h"
 #include "world/records/achive_unit.h"
+#include "world/records/player.h"
 
 namespace zv {
 namespace {
@@ -60,6 +63,9 @@ void FunctionMenu::ClickMenu(Node& button) {
 }
 
 void FunctionMenu::AskForRanking() {
+  if (!MissionManager::IsDone(MissionId::kFirstName) && !GameMain::player().HasChosenName()) {
+    return MissionManager::Inst().ExcuteMission(MissionId::kFirstName);
+  }
   UI_Common::Inst().ShowConfirmWindow(Text(kRankingQuestion), Weak(&FunctionMenu::RequestRanking));
 }
 
@@ -80,6 +86,8 @@ void FunctionMenu::RequestStore() {
 
 void FunctionMenu::OnStoreBack(const WireObject& answer) {
   if (!WireObjectUtil::Accept(answer)) return;
+  UI_Main::Inst().Close();
+  UI_Store::Inst().ShowGacha(answer);
 }
 
 void FunctionMenu::RequestAchievements() {

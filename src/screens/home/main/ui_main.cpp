@@ -30,6 +30,7 @@
 #include "world/decorations/decorate_pool.h"
 #include "world/droppings/drop_pool.h"
 #include "world/effects/emoji_pool.h"
+#include "world/missions/mission_manager.h"
 #include "world/records/nubi_unit.h"
 #include "world/records/player.h"
 #include "world/records/zovevuva_home.h"
@@ -96,6 +97,7 @@ void UI_Main::Show() {
   InitZoveVuva();
   std::exchange(inited, true) ? droppingPoll->Poll() : LayOutDroppings();
   sceneItemManager->Init();
+  MissionManager::Inst().CheckLocalMissions();
   SetSlideSwitch(GameMain::saveData().slide_mode);
 }
 
