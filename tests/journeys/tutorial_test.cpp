@@ -98,6 +98,14 @@ TEST_F(Tutorial, OnlyTheFirstOpenMissionIsTriedAndAnUnknownOneDoesNothing) {
   EXPECT_TRUE(IsDone(MissionId::kFirstName));
 }
 
+TEST_F(Tutorial, TheCeremonyAtTheTopLevelComesBeforeAnyOtherMission) {
+  LeaveMissionsOpen({MissionId::kFirstCreature});
+  server_.Edit(uid(), [](server::Account& me) { me.player.lv = 99; });
+  LogIn();
+  EXPECT_TRUE(IsShown("UI_Mission1000"));
+  EXPECT_FALSE(IsDone(MissionId::kFirstCreature));
+}
+
 TEST_F(Tutorial, TheFirstNameIsAskedForUntilTheServerTakesOne) {
   LeaveMissionsOpen({MissionId::kFirstName});
   server_.Edit(uid(), [&](server::Account& me) { me.player.player_name = std::to_string(uid()); });

@@ -18,6 +18,7 @@
 #include "platform/widgets/texture.h"
 #include "screens/home/main/ui_main.h"
 #include "screens/social/lottery/ui_lottery.h"
+#include "screens/social/store/ui_store.h"
 
 namespace zv {
 namespace {
@@ -93,6 +94,8 @@ void UI_Announce::ClickFunBt(Node& button) {
 void UI_Announce::ShowGachaPage(const WireObject& answer) {
   if (!WireObjectUtil::Accept(answer) || IsDestroyed()) return;
   Close();
+  UI_Main::Inst().Close();
+  UI_Store::Inst().ShowGacha(answer);
 }
 
 void UI_Announce::ClickDisplayAnn() {

@@ -17,6 +17,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/tween.h"
 #include "platform/widgets/typewriter.h"
+#include "world/missions/mission_manager.h"
 #include "world/records/player.h"
 
 namespace zv {
@@ -123,8 +124,7 @@ void UI_Mission1000::ClickClose() {
 }
 
 void UI_Mission1000::Close() {
-  GameMain::Inst().GetLocalMissionFlag(kMissionId).SetCompelete();
-  GameMain::SaveAll();
+  MissionManager::MarkDone(MissionId::kTopLevel);
   HomeFocus::SetFocus(true);
   DestroySelf();
 }

@@ -11,8 +11,6 @@ class TweenAlpha;
 // The ceremony for reaching level 99: an album opens on a certificate, which is signed and stamped.
 class UI_Mission1000 : public UISingleton<UI_Mission1000> {
  public:
-  static constexpr int kMissionId = 1000;
-
   void Show() override;
   // Completes the mission, so that the ceremony is held only once.
   void Close() override;

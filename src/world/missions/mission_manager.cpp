@@ -5,11 +5,13 @@
 #include "frame/overlay/ui_dialog.h"
 #include "platform/base/log.h"
 #include "platform/templates/schema.h"
+#include "screens/social/ui_mission1000.h"
 
 namespace zv {
 namespace {
 
 constexpr int kDialogueOnly = 1;
+constexpr int kCeremonyLevel = 99;
 
 }  // namespace
 
@@ -20,6 +22,9 @@ bool MissionManager::IsDone(int id) {
 }
 
 void MissionManager::CheckLocalMissions() {
+  if (GameMain::saveData().home_lv >= kCeremonyLevel && !IsDone(MissionId::kTopLevel)) {
+    return UI_Mission1000::Inst().Show();
+  }
   for (const int id : auto_check_missions) {
     if (!IsDone(id)) return ExcuteMission(id);
   }

@@ -14,6 +14,7 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/texture.h"
 #include "screens/home/main/ui_main.h"
+#include "screens/social/goals/ui_achive.h"
 #include "screens/social/store/ui_gacha_info.h"
 #include "screens/social/store/ui_store.h"
 #include "world/missions/mission_manager.h"
@@ -151,6 +152,7 @@ void GachaItem::OnGoGachaBack(std::shared_ptr<GachaCounter> counter, const WireO
 
 void GachaItem::DeliverInBox(const std::shared_ptr<NubiUnit>& creature, int box_item) {
   ++GameMain::achiveUnit().total_nubi;
+  UI_Achive::CheckAchives(Measure::kCreatures);
   creature->PutInBox(box_item);
   // Closing the store is what brings new creatures into the room.
   if (IsDestroyed()) return UI_Main::Inst().AddNubiToScene(creature);
