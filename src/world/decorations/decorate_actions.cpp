@@ -6,6 +6,7 @@
 #include "frame/game_main.h"
 #include "frame/overlay/ui_common.h"
 #include "frame/sound_manager.h"
+#include "screens/creatures/bag/ui_nubi_pack.h"
 #include "screens/social/lottery/ui_lottery.h"
 #include "screens/social/slot_machine/ui_labar.h"
 
@@ -25,6 +26,8 @@ void PlayNextTune() {
 
 void RunDecorationAction(int action) {
   switch (action) {
+    case DecorationAction::kCreatureBag:
+      return UI_NubiPack::Inst().Show();
     case DecorationAction::kJukebox:
       return PlayNextTune();
     case DecorationAction::kSlotMachine:

@@ -12,8 +12,10 @@
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/scroll_view.h"
+#include "screens/creatures/bag/ui_nubi_pack.h"
 #include "screens/home/care/nubi_event_item.h"
 #include "screens/home/main/ui_main.h"
+#include "screens/home/storage/ui_decorate_pack.h"
 
 namespace zv {
 namespace {
@@ -77,8 +79,12 @@ void SceneItemManager::ClickFunction() {
   TransformUtil::PlayerTweenScale(button);
   SoundManager::Inst().PlaySound("s_put");
   switch (ParseNumber<int>(button->Name()).value_or(-1)) {
+    case kCreatureBag:
+      return UI_NubiPack::Inst().Show();
     case kSubHomes:
       return UI_Main::Inst().ClickSubHomeBt();
+    case kDecorations:
+      return UI_DecoratePack::Inst().Show();
   }
 }
 
