@@ -106,6 +106,7 @@ TEST_F(DecorationsTest, ADragThatIsCutShortIsUndone) {
 TEST_F(DecorationsTest, TheTrashDeletesUnlessLockedDeclinedOrRefused) {
   const int id = server_.GiveDecoration(uid(), kSofa);
   save_.delete_decorate_main = false;
+  server_.Edit(uid(), [](server::Account& account) { account.achievements.decorate_delete = 1; });
   LogIn();
   PickUp("Decoration");
   EXPECT_TRUE(IsShown("_deleteBtDenied"));
@@ -128,7 +129,8 @@ TEST_F(DecorationsTest, TheTrashDeletesUnlessLockedDeclinedOrRefused) {
   Confirm();
   EXPECT_FALSE(IsShown("Decoration"));
   EXPECT_FALSE(GameMain::Inst().GetDecorate(id));
-  EXPECT_EQ(GameMain::achiveUnit().decorate_delete, 1);
+  EXPECT_EQ(GameMain::achiveUnit().decorate_delete, 2);
+  EXPECT_EQ(TextOf("CupHint/_title"), "Clear out 2 decorations");
   EXPECT_FALSE(IsWaiting());
 }
 

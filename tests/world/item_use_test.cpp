@@ -93,6 +93,7 @@ TEST_F(ItemUseTest, ADecorationMustFitTheSpaceAndTheQuickBarsSubHome) {
 TEST_F(ItemUseTest, FoodTakesEffectAfterItsAnimation) {
   const int udid = GiveNeedyCreature();
   GiveNeedyCreature();
+  server_.Edit(uid(), [](server::Account& account) { account.achievements.feed_count = 3; });
   LogIn();
   Use(kPicnic);
   EXPECT_EQ(TextOf("SkillAni/_text"), Text(234) + " " + NameOf(kPicnic));
@@ -105,7 +106,8 @@ TEST_F(ItemUseTest, FoodTakesEffectAfterItsAnimation) {
   EXPECT_GT(NubiManager::GetNubi(udid)->feed, 1);
   EXPECT_EQ(Count("#emoji_love"), 2);
   EXPECT_EQ(Count("#emoji_hungry"), 0);
-  EXPECT_EQ(GameMain::achiveUnit().feed_count, 2);
+  EXPECT_EQ(GameMain::achiveUnit().feed_count, 5);
+  EXPECT_EQ(TextOf("CupHint/_title"), "Serve 5 meals");
   EXPECT_FALSE(IsWaiting());
   EXPECT_TRUE(HomeFocus::IsFocus());
   EXPECT_THAT(left_, testing::ElementsAre(0));

@@ -85,6 +85,13 @@ TEST_F(AnnounceTest, ItsButtonsLeadToTheStoreAndTheLottery) {
   EXPECT_NE(TakeHint(), "");
   Tap("UI_Announce/1");
   EXPECT_FALSE(IsShown("UI_Announce"));
+  EXPECT_FALSE(IsShown("UI_Main"));
+  EXPECT_TRUE(IsShown("UI_Store/GachaItem"));
+
+  Restart();
+  Tap("UI_Announce/5");
+  EXPECT_FALSE(IsShown("UI_Announce"));
+  EXPECT_TRUE(IsShown("UI_Lottery"));
 }
 
 }  // namespace

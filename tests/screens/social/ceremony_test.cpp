@@ -11,8 +11,6 @@ class CeremonyTest : public GameTest {
   void OpenTheAlbum() {
     server_.Edit(uid(), [](server::Account& account) { account.player.lv = 99; });
     LogIn();
-    UI_Mission1000::Inst().Show();
-    Settle();
     Shot("ceremony_album");
     Tap("UI_Mission1000/_album");
     SkipDialogue();
