@@ -153,6 +153,27 @@ TEST_F(CreatureBagTest, TheColumnFeedsAndWashesItsRow) {
   ExpectInStepWithServer();
 }
 
+TEST_F(CreatureBagTest, TheHomeFollowsWhatWasDoneInTheBag) {
+  Give("Bun", 1002, 2, 50, 20);
+  server_.GiveItem(uid(), kApple, 3);
+  server_.GiveItem(uid(), kSoap, 1);
+  LogIn();
+  Tap("ZovevuvaInst");
+  ASSERT_TRUE(IsShown("#emoji_hungry") && IsShown("Flies"));
+  Open();
+  TapRow("Bun");
+  for (const char* cell : {"Column/101", "Column/111", "Column/name_card"}) Tap(cell);
+  Tap("@ClickEditName");
+  Answer("Bean");
+  Tap("NubiNameCard/Close");
+  EXPECT_THAT(Names(), ElementsAre("Bean"));
+
+  Tap("UI_NubiPack/Close");
+  EXPECT_FALSE(IsShown("#emoji_hungry") || IsShown("Flies"));
+  EXPECT_EQ(TextOf("NubiEvent/101/Am"), "2");
+  EXPECT_EQ(TextOf("NubiStatus/_name"), "Bean");
+}
+
 TEST_F(CreatureBagTest, ALateCareAnswerFindsItsCreatureAfterSortingOrClosing) {
   GiveFour();
   server_.GiveItem(uid(), kApple, 2);

@@ -13,6 +13,8 @@
 #include "screens/creatures/name_card/nubi_name_card.h"
 #include "screens/home/care/care_action.h"
 #include "screens/home/care/hold_repeater.h"
+#include "screens/home/care/nubi_event.h"
+#include "screens/home/care/radial_cells.h"
 #include "screens/home/main/home_creatures.h"
 #include "screens/home/main/ui_main.h"
 #include "world/creatures/zovevuva_inst.h"
@@ -45,9 +47,11 @@ void FillCells(std::vector<Node*>& cells, Grid& grid, const ItemList& stacks) {
   grid.Reposition();
 }
 
-// Or the home would go on showing a hunger or flies that are gone.
+// Or the home would go on showing a hunger, flies or items that are gone.
 void RefreshAtHome(const NubiUnit& unit) {
-  ZovevuvaInst* creature = UI_Main::Inst().creatures->Find(unit.udid);
+  const UI_Main& home = UI_Main::Inst();
+  if (home.nubiEvent->IsActive()) home.nubiEvent->_grid->UpdateAmounts();
+  ZovevuvaInst* creature = home.creatures->Find(unit.udid);
   if (!creature) return;
   if (!unit.IsHungry()) creature->ReleaseCurrentEmoji();
   creature->CheckFly();

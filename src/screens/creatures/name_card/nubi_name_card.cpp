@@ -21,6 +21,8 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "screens/creatures/name_card/ui_sell_nubi.h"
+#include "screens/home/main/nubi_status.h"
+#include "screens/home/main/ui_main.h"
 #include "world/creatures/sprite_animated.h"
 #include "world/records/nubi_unit.h"
 #include "world/rules/currencies.h"
@@ -169,6 +171,7 @@ void NubiNameCard::OnChangeNameBack(const std::shared_ptr<NubiUnit>& unit,
   if (!WireObjectUtil::Accept(answer)) return;
   unit->nick_name = cache_new_name;
   if (Shows(*unit)) _name->SetText(unit->GetName());
+  UI_Main::Inst().nubiStatus->RefreshCurrent();
   UI_Common::Inst().ShowFloatHint(kRenamedText);
 }
 
