@@ -36,6 +36,7 @@ class Tutorial : public StoreTest {
 };
 
 TEST_F(Tutorial, LeadsANewcomerFromAnEmptyHomeToACreatureAndOnToTheShop) {
+  server_.AnnounceWelcome();
   Launch();
   Tap("@ClickToStart");
   Tap("_createUserInputer");
@@ -43,6 +44,7 @@ TEST_F(Tutorial, LeadsANewcomerFromAnEmptyHomeToACreatureAndOnToTheShop) {
   Tap("_createUser/Confirm");
   Confirm();
   Wait(3);
+  EXPECT_FALSE(IsShown("UI_Announce"));
   FollowIntoTheStore();
   Wait(0.5);
   Shot("tutorial_gacha");

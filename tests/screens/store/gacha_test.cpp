@@ -104,6 +104,17 @@ TEST_F(Gacha, AFullHomeAnEndedMachineAndARefusalDrawNothing) {
   EXPECT_EQ(Confirm(false), Text(135));
 }
 
+TEST_F(Gacha, AFullMainSubHomeStopsADrawThoughThereIsRoomElsewhere) {
+  save_.main_box_id = server_.GiveSubHome(uid());
+  for (int i = 0; i < 100; ++i) {
+    server_.GiveCreature(uid(), 1001, save_.main_box_id);
+    server_.GiveDecoration(uid(), kBed);
+  }
+  Enter();
+  Reach(Row(kFirstFriend));
+  EXPECT_EQ(TakeHint(), Text(410));
+}
+
 TEST_F(Gacha, AMachineWithoutAPriceScheduleCannotBeDrawn) {
   LogIn();
   DataTableManager::Instance().LoadIntoTable(

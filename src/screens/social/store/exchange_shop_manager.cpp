@@ -19,18 +19,22 @@ namespace {
 constexpr int kGreetingsDialogue = 19;
 constexpr float kRowReach = 0.1f;
 
-std::string AnyGreeting() {
-  const auto _diaGroup = DataTableManager::GetDialogueGroup(kGreetingsDialogue);
-  if (_diaGroup.empty()) return "Hi~";
-  const int count = static_cast<int>(_diaGroup.size());
-  return Text(_diaGroup[Engine::GetRandom().Range(0, count)]->ContentID);
-}
-
 }  // namespace
 
 ZV_COMPONENT(ExchangeShopManager) {
   ZV_LINKS(_grid, _dia, _reset_times, _items);
   ZV_HANDLERS(ClickPanel);
+}
+
+void ExchangeShopManager::Awake() {
+  RestockedPage::Awake();
+  _diaGroup = DataTableManager::GetDialogueGroup(kGreetingsDialogue);
+}
+
+std::string ExchangeShopManager::AnyGreeting() const {
+  if (_diaGroup.empty()) return "Hi~";
+  const int count = static_cast<int>(_diaGroup.size());
+  return Text(_diaGroup[Engine::GetRandom().Range(0, count)]->ContentID);
 }
 
 void ExchangeShopManager::Show() {

@@ -7,6 +7,7 @@
 
 namespace zv {
 
+struct DialogueData;
 class ExchangeItem;
 class Grid;
 class Label;
@@ -24,6 +25,8 @@ class ExchangeShopManager : public RestockedPage {
  private:
   friend Reflect<ExchangeShopManager>;
 
+  void Awake() override;
+  std::string AnyGreeting() const;
   void RequestList() override;
   void OnGetExchangeShopBack(const WireObject& answer);
   void ClickPanel();
@@ -32,6 +35,7 @@ class ExchangeShopManager : public RestockedPage {
   Label* _dia = nullptr;
   Label* _reset_times = nullptr;
   std::vector<ExchangeItem*> _items;
+  std::vector<const DialogueData*> _diaGroup;  // The clerk's greetings.
 };
 
 }  // namespace zv

@@ -16,6 +16,7 @@ class RestockedPage : public StorePage {
   virtual void UpdateTime() = 0;
 
  protected:
+  void Awake() override;
   virtual void RequestList() = 0;
 
   // Whether there is a list to show. A refusal closes the store.
@@ -24,7 +25,6 @@ class RestockedPage : public StorePage {
   std::string TimeText() const;
 
  private:
-  void Awake() override;
   void Update() override;
 
   int remaing_sec = 0;  // The countdown runs only while this is positive.
