@@ -11,7 +11,6 @@
 namespace zv {
 namespace {
 
-constexpr std::string_view kNoName = "0";
 constexpr int kDefaultNameText = 315;
 constexpr int kMainHomeText = 20096;
 
@@ -43,7 +42,7 @@ const EffectData& SubHomeUnit::GetData() const {
   return DataTableManager::GetEffDataData(data_id);
 }
 
-std::string SubHomeUnit::GetName() const {
+std::string SubHomeUnit::ShownName(const std::string& home_name) {
   return home_name == kNoName ? Text(kDefaultNameText) : home_name;
 }
 

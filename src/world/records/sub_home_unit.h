@@ -11,6 +11,7 @@ class WireObject;
 // One of the extra rooms that a player creates.
 struct SubHomeUnit {
   static constexpr int kMaxCreatures = 100;
+  static constexpr char kNoName[] = "0";
 
   SubHomeUnit() = default;
   explicit SubHomeUnit(const WireObject& data);
@@ -21,8 +22,10 @@ struct SubHomeUnit {
   static std::string BackgroundSprite(const EffectData& room);
   static std::string TexturePath(const EffectData& room);
 
+  static std::string ShownName(const std::string& home_name);
+
   const EffectData& GetData() const;
-  std::string GetName() const;
+  std::string GetName() const { return ShownName(home_name); }
   std::string GetHeadSprite() const;
   std::string GetBackgroundSprite() const { return BackgroundSprite(GetData()); }
   std::string GetTexturePath() const { return TexturePath(GetData()); }

@@ -11,6 +11,7 @@
 #include "platform/widgets/grid.h"
 #include "platform/widgets/sprite.h"
 #include "screens/home/main/function_menu.h"
+#include "screens/home/main/player_status.h"
 #include "screens/home/main/ui_main.h"
 #include "world/creatures/zovevuva_inst.h"
 #include "world/decorations/decorate_item.h"
@@ -32,7 +33,7 @@ bool Covers(const Node& node, Vec2 position) {
 
 ZV_COMPONENT(SubHomeHandler) {
   ZV_LINKS(_grid, _items, _noItem, _msg, _carried);
-  ZV_HANDLERS(Close, OnHover, OnRelease, ClickPanel);
+  ZV_HANDLERS(Close, OnHover, OnRelease, ClickPanel, ClickAdd);
 }
 
 void SubHomeHandler::Show() {
@@ -92,6 +93,10 @@ void SubHomeHandler::EndDrag() {
   _carried->SetActive(false);
   if (Node* object = std::exchange(covered_, nullptr).Get()) object->SetAlpha(1);
   for (SubHomeHandlerItem* entry : _items) entry->GetNode().SetScale(1);
+}
+
+void SubHomeHandler::ClickAdd() {
+  UI_Main::Inst().playerStatus->ShowPlayerDetail();
 }
 
 void SubHomeHandler::ClickPanel() {

@@ -40,6 +40,7 @@ class SubHomeHandler : public Component {
   void OnHover() { IsMouseHoover = true; }
   void OnRelease() { IsMouseHoover = false; }
   void ClickPanel();
+  void ClickAdd();
 
   void OnSubHomesBack(const WireObject& answer);
   void FollowDrag(Node& object, const std::string& sprite);

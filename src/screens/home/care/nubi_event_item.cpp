@@ -2,11 +2,17 @@
 
 #include "data/data_table_manager.h"
 #include "data/rows/item_data.h"
+#include "frame/format.h"
+#include "frame/overlay/ui_common.h"
 #include "platform/templates/schema.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/tween.h"
+#include "screens/creatures/items/quicks_panel.h"
+#include "screens/creatures/items/ui_item.h"
 #include "screens/home/care/care_action.h"
+#include "world/items/item_manager.h"
+#include "world/missions/mission_manager.h"
 #include "world/records/item_unit.h"
 #include "world/rules/currencies.h"
 
@@ -36,6 +42,19 @@ void NubiEventItem::PlayTs(float delay) {
 
 void NubiEventItem::UpdateAmount() {
   _am->SetText(item_uid == kNoItem ? "" : std::to_string(OwnedItems(item_uid)));
+}
+
+void NubiEventItem::CheckItemEffect() {
+  if (_add->IsActive()) {
+    UI_Common::Inst().ShowSideHint(Yellow(Text(QuicksPanel::kHowToPinText)));
+    return UI_Item::Inst().Show();
+  }
+  ItemManager::CheckItemEffect(item_uid, Weak([this](const ItemUnit&) { UpdateAmount(); }),
+                               {.limits_sub_home = true, .on_no_space = &CheckMission});
+}
+
+void NubiEventItem::CheckMission() {
+  MissionManager::Inst().CheckLocalMissions(MissionId::kCrowded);
 }
 
 const ItemData& NubiEventItem::itemdata() const {

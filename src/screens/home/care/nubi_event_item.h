@@ -20,6 +20,8 @@ class NubiEventItem : public HoldRepeater {
   void SetAsPlus();
   void PlayTs(float delay);
   void UpdateAmount();
+  // A tap on it in the quick-item bar.
+  void CheckItemEffect();
 
   const ItemData& itemdata() const;
 
@@ -28,6 +30,7 @@ class NubiEventItem : public HoldRepeater {
  private:
   friend Reflect<NubiEventItem>;
 
+  static void CheckMission();
   void ShowAs(std::string name, int item_id, std::string_view sprite);
 
   Sprite* _pic = nullptr;

@@ -13,6 +13,8 @@
 #include "platform/base/parse.h"
 #include "platform/templates/schema.h"
 #include "platform/widgets/tween.h"
+#include "screens/creatures/book/ui_zovevuva.h"
+#include "screens/creatures/items/ui_item.h"
 #include "screens/home/main/ui_main.h"
 #include "screens/social/goals/ui_achive.h"
 #include "screens/social/store/ui_store.h"
@@ -53,8 +55,13 @@ void FunctionMenu::ClickMenu(Node& button) {
   TransformUtil::PlayerTweenScale(button);
   Log::Info("ClickMenu {}", button.Name());
   switch (ParseNumber<int>(button.Name()).value_or(-1)) {
+    case kBag:
+      return UI_Item::Inst().Show();
     case kRanking:
       return AskForRanking();
+    case kBook:
+      UI_Main::Inst().SetActive(false);
+      return UI_ZoveVuva::Inst().Show();
     case kStore:
       return RequestStore();
     case kAchievements:

@@ -14,6 +14,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/slider.h"
 #include "platform/widgets/sprite.h"
+#include "screens/home/detail/player_detail.h"
 #include "screens/home/main/ui_main.h"
 #include "world/records/heads.h"
 #include "world/records/player.h"
@@ -63,6 +64,7 @@ void PlayerStatus::UpdateExpBar() {
 
 void PlayerStatus::ShowPlayerDetail() {
   TransformUtil::PlayerTweenScale(this);
+  UI_Main::Inst().playerDetail->Show();
 }
 
 void PlayerStatus::ClickHead(Node& button) {

@@ -13,6 +13,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/scroll_view.h"
 #include "screens/creatures/bag/ui_nubi_pack.h"
+#include "screens/creatures/items/ui_item.h"
 #include "screens/home/care/nubi_event_item.h"
 #include "screens/home/main/ui_main.h"
 #include "screens/home/storage/ui_decorate_pack.h"
@@ -68,9 +69,11 @@ void SceneItemManager::ClickPanel() {
 }
 
 void SceneItemManager::ClickQuickItem() {
+  if (_noitem->IsActive()) return UI_Item::Inst().Show();
   NubiEventItem* cell = FirstHit(_items, Axis::X, kQuickItemReach);
   if (!cell) return;
   TransformUtil::PlayerTweenScale(cell);
+  cell->CheckItemEffect();
 }
 
 void SceneItemManager::ClickFunction() {

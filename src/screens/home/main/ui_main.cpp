@@ -17,6 +17,7 @@
 #include "platform/widgets/sprite.h"
 #include "screens/creatures/name_card/nubi_name_card.h"
 #include "screens/home/care/nubi_event.h"
+#include "screens/home/detail/player_detail.h"
 #include "screens/home/main/dropping_poll.h"
 #include "screens/home/main/function_menu.h"
 #include "screens/home/main/home_creatures.h"
@@ -64,7 +65,7 @@ void OnGetAnnounceBack(const std::string& text) {
 
 ZV_COMPONENT(UI_Main) {
   ZV_LINKS(room, creatures, droppingPoll, emojiPool, _scrollView, _arrow, _copyFlyEff, nubiEvent);
-  ZV_LINKS(_decoratePool, droppool, subHomeHandler);
+  ZV_LINKS(_decoratePool, droppool, subHomeHandler, playerDetail);
   ZV_LINKS(playerStatus, nubiStatus, sceneItemManager, functionMenu, _poo, _crystal, _money);
   ZV_LINKS(_menuBt, _mail_red_dot, _daily_red_dot, _save_and_close, _SlideSwitch, _lotteryBt);
   ZV_LINKS(_nubiNameCard);
@@ -78,6 +79,7 @@ void UI_Main::Wake() {
   nubiEvent->Wake();
   _nubiNameCard->Close();
   sceneItemManager->Wake();
+  playerDetail->Close();
   _arrow->Close();
   _decoratePool->LoadDecorates();
 

@@ -21,6 +21,7 @@ class NubiNameCard;
 class NubiStatus;
 struct NubiUnit;
 class PackArrow;
+class PlayerDetail;
 class PlayerStatus;
 class SceneItemManager;
 class ScrollView;
@@ -73,6 +74,7 @@ class UI_Main : public UISingleton<UI_Main>, public HomeFocus {
   ScrollView* _scrollView = nullptr;
   PackArrow* _arrow = nullptr;
   PlayerStatus* playerStatus = nullptr;
+  PlayerDetail* playerDetail = nullptr;
   NubiStatus* nubiStatus = nullptr;
   SceneItemManager* sceneItemManager = nullptr;
   FunctionMenu* functionMenu = nullptr;
