@@ -161,7 +161,7 @@ void UI_Item::OnPanelPress() {
 }
 
 void UI_Item::Update() {
-  if (!pressItemUnit) return;
+  if (!isPress()) return;
   if (!Engine::GetInput().IsPointerHeld()) return Release();
   pressTimer += Engine::DeltaTime();
   if (!isDragging() && IsHeldInPlace()) StartDrag();

@@ -37,6 +37,7 @@ class UI_Item : public UISingleton<UI_Item> {
 
   void OnPanelPress();
   void Update() override;
+  bool isPress() const { return pressItemUnit != nullptr; }
   bool isDragging() const { return _dragPanel->IsActive(); }
   bool IsHeldInPlace() const;
   void StartDrag();

@@ -46,8 +46,8 @@ std::string UsageText(int used, const HomeLimit& limit) {
 }  // namespace
 
 ZV_COMPONENT(PlayerDetail) {
-  ZV_LINKS(_grid, _items, _crystal, _money, _rateTitle, _rateValue, _stars);
-  ZV_LINKS(_subHomePanel, _subHomeGrid, _subHomeItems);
+  ZV_LINKS(_grid, _crystal, _money, _rateTitle, _rateValue, _stars);
+  ZV_LINKS(_subHomePanel, _subHomeGrid);
   ZV_HANDLERS(Close, ClickSubHomeItem);
 }
 
@@ -59,6 +59,7 @@ void PlayerDetail::Show() {
   _money->SetText(FormatN0(GameMain::player().money));
   SetActive(true);
 
+  if (!isInited()) SeedPools();
   TransformUtil::HideAllChilds(_grid);
   AddProgressRows();
   AddCareRows();
@@ -73,6 +74,11 @@ void PlayerDetail::Close() {
   SetActive(false);
   HomeFocus::SetFocus(true);
   SoundManager::Inst().PlaySound("bt_snd1");
+}
+
+void PlayerDetail::SeedPools() {
+  _items = _grid->GetNode().Children();
+  _subHomeItems = TransformUtil::FindChildComponents<SubhomeItem>(_subHomeGrid);
 }
 
 void PlayerDetail::AddProgressRows() {

@@ -21,6 +21,8 @@ class PlayerDetail : public Component {
  private:
   friend Reflect<PlayerDetail>;
 
+  bool isInited() const { return !_items.empty(); }
+  void SeedPools();
   void AddProgressRows();
   void AddCareRows();
   Node& AddItem(int title_id, std::string_view text);
