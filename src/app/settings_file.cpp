@@ -16,6 +16,7 @@ std::string_view Apply(std::string_view key, const toml::node& value, Settings& 
       {"debug_web_base", &settings.debug_web_base},
       {"release_web_base", &settings.release_web_base},
       {"resources_url", &settings.ResourcesURL},
+      {"social_page_url", &settings.social_page_url},
       {"rewarded_advert_id", &settings.rewarded_advert_id},
       {"banner_advert_id", &settings.banner_advert_id}};
   const std::string text = value.value_or<std::string>("");

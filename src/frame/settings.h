@@ -25,6 +25,7 @@ struct Settings {
   std::string debug_web_base = "http://127.0.0.1:9934/ZoveVuva/";
   std::string release_web_base = "http://127.0.0.1:9934/apps/ZoveVuva/";
   std::string ResourcesURL = "http://127.0.0.1:9934/ZoveVuva/Resources/";
+  std::string social_page_url = "https://example.org/zovevuva";
 
   std::string host = "127.0.0.1";
   int port = 9933;

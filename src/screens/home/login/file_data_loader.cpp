@@ -74,6 +74,14 @@ std::string FileDataLoader::SizeText(std::int64_t bytes) {
                                      : FormatFixed(kilobytes) + " KB";
 }
 
+bool FileDataLoader::OfferDownload(std::string_view size_answer, Once<> on_yes) {
+  const auto bytes = ParseNumber<std::int64_t>(size_answer);
+  if (!bytes || *bytes < 0) return false;
+  UI_Common::Inst().ShowConfirmWindow(Text(kDownloadQuestionString, {{"%a", SizeText(*bytes)}}),
+                                      std::move(on_yes));
+  return true;
+}
+
 void FileDataLoader::LoadTableFromLocalDefault(bool callCompelete) {
   Log::Info("--- 從本地端載入Data ---");
   for (const EnumDataTables kind : kDataTables) {
@@ -156,12 +164,8 @@ std::string FileDataLoader::GetUpdateFileInfo() {
 }
 
 void FileDataLoader::ParseFileSize(const std::string& text) {
-  UI_Common& common = UI_Common::Inst();
-  common.ShowLoadingFlower(downloading_);
-  const auto bytes = ParseNumber<std::int64_t>(text);
-  if (!bytes || *bytes < 0) return GoOnWithoutUpdate();
-  common.ShowConfirmWindow(Text(kDownloadQuestionString, {{"%a", SizeText(*bytes)}}),
-                           Weak(&FileDataLoader::ConfirmDownload));
+  UI_Common::Inst().ShowLoadingFlower(downloading_);
+  if (!OfferDownload(text, Weak(&FileDataLoader::ConfirmDownload))) return GoOnWithoutUpdate();
   HasNewData = true;
   UI_Login::Inst().ShowStart();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/save_records.h"
+#include "platform/base/once.h"
 #include "platform/scene/component.h"
 
 namespace zv {
@@ -15,6 +16,8 @@ class FileDataLoader : public Component {
  public:
   // "2.50 KB", or "1.00 MB" above 100,000 bytes.
   static std::string SizeText(std::int64_t bytes);
+  // Asks the player, unless the web server's answer is no size.
+  static bool OfferDownload(std::string_view size_answer, Once<> on_yes);
 
   // From the cache, failing that from the built-in files. A table is unpacked only once.
   void LoadTableFromLocalDefault(bool callCompelete);

@@ -17,6 +17,7 @@
 #include "screens/home/login/file_data_loader.h"
 #include "screens/home/login/ui_qa.h"
 #include "screens/home/login/ui_update.h"
+#include "screens/social/settings/ui_inherit.h"
 #include "world/records/achive_unit.h"
 #include "world/records/decorate_unit.h"
 #include "world/records/item_unit.h"
@@ -141,6 +142,7 @@ void UI_Login::ClickInherit(Node& button) {
 
 void UI_Login::InheritGetConnectionBack() {
   UI_Common::Inst().ShowLoadingFlower(false);
+  UI_Inherit::Inst().Show();
 }
 
 void UI_Login::ClickQA() {

@@ -10,6 +10,7 @@
 #include "screens/social/goals/ui_daily.h"
 #include "screens/social/lottery/ui_lottery.h"
 #include "screens/social/mail/ui_mail.h"
+#include "screens/social/settings/ui_setting.h"
 #include "world/sub_home_panel/sub_home_handler.h"
 
 namespace zv {
@@ -46,6 +47,7 @@ void UI_Main::ClickSubHomeBt() {
 
 void UI_Main::ClickSetting(Node& button) {
   TransformUtil::PlayerTweenScale(button);
+  UI_Setting::Inst().Show();
 }
 
 void UI_Main::ClickChat(Node& button) {
