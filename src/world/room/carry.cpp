@@ -62,6 +62,10 @@ void Carry::End() {
   if (std::exchange(active_, false)) Engine::Local<Carried>().object = nullptr;
 }
 
+bool Covers(const Node& node, Vec2 position) {
+  return node.ToDesignSpace().Apply(node.Area()).Contains(position * kLocalUnitsPerWorldUnit);
+}
+
 void ClampX(Node& object, const Node& p1, const Node& p2) {
   Clamp(object, p1, p2, 0);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/geometry.h"
+
 namespace zv {
 
 class Node;
@@ -25,6 +27,9 @@ class Carry {
  private:
   bool active_ = false;
 };
+
+// Whether a world position lies in the node's area: for drops, which no widget receives.
+bool Covers(const Node& node, Vec2 position);
 
 // These keep an object between a room's markers: `p1` is right and top, `p2` left and bottom.
 void ClampX(Node& object, const Node& p1, const Node& p2);

@@ -13,6 +13,7 @@
 #include "screens/home/main/function_menu.h"
 #include "screens/home/main/player_status.h"
 #include "screens/home/main/ui_main.h"
+#include "screens/home/sub_home/ui_subhome_manager.h"
 #include "world/creatures/zovevuva_inst.h"
 #include "world/decorations/decorate_item.h"
 #include "world/records/decorate_unit.h"
@@ -25,15 +26,11 @@ namespace {
 
 constexpr float kHighlightScale = 1.1f;
 
-bool Covers(const Node& node, Vec2 position) {
-  return node.ToDesignSpace().Apply(node.Area()).Contains(position * kLocalUnitsPerWorldUnit);
-}
-
 }  // namespace
 
 ZV_COMPONENT(SubHomeHandler) {
   ZV_LINKS(_grid, _items, _noItem, _msg, _carried);
-  ZV_HANDLERS(Close, OnHover, OnRelease, ClickPanel, ClickAdd);
+  ZV_HANDLERS(Close, OnHover, OnRelease, ClickPanel, ClickAdd, ShowManager);
 }
 
 void SubHomeHandler::Show() {
@@ -101,6 +98,10 @@ void SubHomeHandler::ClickAdd() {
 
 void SubHomeHandler::ClickPanel() {
   if (auto* entry = EntryAt(PointerPosition())) entry->CheckClick();
+}
+
+void SubHomeHandler::ShowManager() {
+  UI_SubhomeManager::Inst().Show();
 }
 
 void SubHomeHandler::OnSubHomesBack(const WireObject& answer) {

@@ -41,6 +41,7 @@ class SubHomeHandler : public Component {
   void OnRelease() { IsMouseHoover = false; }
   void ClickPanel();
   void ClickAdd();
+  void ShowManager();
 
   void OnSubHomesBack(const WireObject& answer);
   void FollowDrag(Node& object, const std::string& sprite);

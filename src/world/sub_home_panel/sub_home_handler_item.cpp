@@ -1,28 +1,26 @@
 #include "world/sub_home_panel/sub_home_handler_item.h"
 
-#include "frame/format.h"
 #include "frame/game_main.h"
 #include "frame/overlay/ui_common.h"
-#include "frame/sound_manager.h"
 #include "frame/transform_util.h"
 #include "net/requests.h"
 #include "platform/templates/schema.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "screens/home/main/ui_main.h"
+#include "screens/home/sub_home/ui_sub_home.h"
 #include "world/creatures/zovevuva_inst.h"
 #include "world/decorations/decorate_pool.h"
 #include "world/records/decorate_unit.h"
 #include "world/records/nubi_unit.h"
 #include "world/records/sub_home_unit.h"
+#include "world/room/moving_house.h"
 #include "world/sub_home_panel/sub_home_handler.h"
 
 namespace zv {
 namespace {
 
 constexpr int kFullText = 321;
-constexpr int kCreatureMovedText = 322;
-constexpr int kDecorationMovedText = 324;
 constexpr int kAlreadyThereText = 411;
 
 }  // namespace
@@ -47,6 +45,11 @@ void SubHomeHandlerItem::CheckIsMainHome() {
 
 void SubHomeHandlerItem::CheckClick() {
   TransformUtil::PlayerTweenScale(this);
+  ConfirmGoSubHome();
+}
+
+void SubHomeHandlerItem::ConfirmGoSubHome() {
+  UI_SubHome::Inst().Show(subHomeUnit);
 }
 
 void SubHomeHandlerItem::SetNubi(const ZovevuvaInst& creature) {
@@ -80,7 +83,8 @@ void SubHomeHandlerItem::OnPutNubiBack(const std::shared_ptr<NubiUnit>& cacheNub
   home.DestroyNubiInst(*cacheNubi);
   // The home that it left may be on the panel too.
   home.subHomeHandler->Refresh();
-  AnnounceArrival(kCreatureMovedText, cacheNubi->GetName(), *target);
+  AnnounceMove(*cacheNubi, target->GetName());
+  TransformUtil::PlayerTweenScale(_am);
 }
 
 void SubHomeHandlerItem::OnPutDecorate(const std::shared_ptr<DecorateUnit>& cacheDecorate,
@@ -89,14 +93,8 @@ void SubHomeHandlerItem::OnPutDecorate(const std::shared_ptr<DecorateUnit>& cach
   if (!WireObjectUtil::Accept(answer)) return;
   cacheDecorate->pocket_index = target->id;
   UI_Main::Inst()._decoratePool->Follow(cacheDecorate);
-  AnnounceArrival(kDecorationMovedText, cacheDecorate->GetName(), *target);
-}
-
-void SubHomeHandlerItem::AnnounceArrival(int text_id, const std::string& name,
-                                         const SubHomeUnit& target) {
-  UI_Common::Inst().ShowSideHint(Text(text_id, {{"%a", name}, {"%b", target.GetName()}}));
+  AnnounceMove(*cacheDecorate, target->GetName());
   TransformUtil::PlayerTweenScale(_am);
-  SoundManager::Inst().PlaySound("s_put");
 }
 
 }  // namespace zv

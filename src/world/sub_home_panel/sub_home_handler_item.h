@@ -24,6 +24,7 @@ class SubHomeHandlerItem : public Component {
   void CheckIsMainHome();
 
   void CheckClick();
+  void ConfirmGoSubHome();
   void SetNubi(const ZovevuvaInst& creature);
   void SetDecorate(const DecorateItem& decoration);
 
@@ -34,7 +35,6 @@ class SubHomeHandlerItem : public Component {
                      const std::shared_ptr<SubHomeUnit>& target, const WireObject& answer);
   void OnPutDecorate(const std::shared_ptr<DecorateUnit>& cacheDecorate,
                      const std::shared_ptr<SubHomeUnit>& target, const WireObject& answer);
-  void AnnounceArrival(int text_id, const std::string& name, const SubHomeUnit& target);
 
   Sprite* _head = nullptr;
   Sprite* _pic = nullptr;

@@ -10,6 +10,7 @@
 #include "net/requests.h"
 #include "platform/base/parse.h"
 #include "screens/social/goals/ui_achive.h"
+#include "world/creatures/room_creature.h"
 #include "world/effects/particle_manager.h"
 #include "world/records/achive_unit.h"
 #include "world/records/item_unit.h"
@@ -81,6 +82,13 @@ void ShowGain(int item_id, Vec2 position) {
   const std::string gain = (IsWash(item) ? "[ADEAFF]+" : "[00FF00]+") + std::to_string(item.Dmg);
   UI_Common::Inst().floatPic->Show(gain, item.Art2D, position);
   if (IsWash(item)) ParticleManager::Inst().LoadParticle(ParticleId::kWash, position);
+}
+
+void Delight(RoomCreature& creature, int item_id) {
+  if (!creature.GetNode().IsShown()) return;
+  ShowGain(item_id, creature.WorldPosition());
+  creature.ShowLove();
+  RoomCreature::PlayFeedSound();
 }
 
 }  // namespace zv::Care

@@ -11,6 +11,7 @@ namespace zv {
 
 class Node;
 struct NubiUnit;
+class RoomCreature;
 
 namespace Care {
 
@@ -30,6 +31,8 @@ std::shared_ptr<NubiUnit> Apply(const WireObject& answer, int item_id);
 
 // The floating gain, and the lather of a wash, at a world position.
 void ShowGain(int item_id, Vec2 position);
+// The same at a creature in a room, with its thanks. Nothing while the room is hidden.
+void Delight(RoomCreature& creature, int item_id);
 
 }  // namespace Care
 }  // namespace zv

@@ -1,9 +1,6 @@
 #include "screens/home/care/nubi_event.h"
 
-#include <cmath>
-
 #include "platform/templates/schema.h"
-#include "platform/widgets/scroll_view.h"
 #include "screens/creatures/name_card/nubi_name_card.h"
 #include "screens/home/care/care_action.h"
 #include "screens/home/care/radial_cells.h"
@@ -14,12 +11,6 @@
 #include "world/records/nubi_unit.h"
 
 namespace zv {
-namespace {
-
-// From here on a creature is out of sight.
-constexpr float kOffScreenX = kDesignSize.x / 2 / kLocalUnitsPerWorldUnit + kTouchDistance;
-
-}  // namespace
 
 ZV_COMPONENT(NubiEvent) {
   ZV_LINKS(_grid);
@@ -30,10 +21,7 @@ void NubiEvent::Show(ZovevuvaInst& creature) {
   nubiinst = &creature;
   nu = creature.pUnit;
   SetActive(true);
-  _grid->Open(creature.WorldPosition(), Weak(&NubiEvent::ExcuteItem));
-  if (!RadialCells::FitsSideways(creature.WorldPosition())) {
-    UI_Main::Inst()._scrollView->CenterOn(creature.GetNode());
-  }
+  _grid->OpenAround(creature, *UI_Main::Inst()._scrollView, Weak(&NubiEvent::ExcuteItem));
   MissionManager::Inst().CheckLocalMissions(MissionId::kShopTour);
 }
 
@@ -51,13 +39,8 @@ void NubiEvent::ShowNameCard() {
 }
 
 void NubiEvent::Update() {
-  if (!isGridShow()) return UI_Main::Inst().ClearSelection();
-  _grid->MoveTo(nubiinst->WorldPosition());
-}
-
-bool NubiEvent::isGridShow() const {
-  return nubiinst->Shows(nu->udid) && !Carry::IsAnyActive() &&
-         std::abs(nubiinst->WorldPosition().x) < kOffScreenX;
+  const bool isGridShow = _grid->Follow(*nubiinst, nu->udid);
+  if (!isGridShow) UI_Main::Inst().ClearSelection();
 }
 
 void NubiEvent::OnFeedBack(int feed_item, const WireObject& answer) {
@@ -73,10 +56,7 @@ ZovevuvaInst* NubiEvent::ApplyCare(int feed_item, const WireObject& answer) {
   const auto unit = Care::Apply(answer, feed_item);
   _grid->UpdateAmounts();
   ZovevuvaInst* creature = UI_Main::Inst().creatures->Find(unit->udid);
-  if (!creature || !creature->GetNode().IsShown()) return creature;
-  Care::ShowGain(feed_item, creature->WorldPosition());
-  creature->ShowLove();
-  ZovevuvaInst::PlayFeedSound();
+  if (creature) Care::Delight(*creature, feed_item);
   return creature;
 }
 

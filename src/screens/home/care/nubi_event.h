@@ -24,7 +24,6 @@ class NubiEvent : public Component {
   friend Reflect<NubiEvent>;
 
   void Update() override;
-  bool isGridShow() const;
   void ShowNameCard();
   void OnFeedBack(int feed_item, const WireObject& answer);
   void OnCleanBack(int feed_item, const WireObject& answer);

@@ -7,6 +7,8 @@
 #include "frame/common_function.h"
 #include "frame/game_main.h"
 #include "platform/templates/schema.h"
+#include "platform/widgets/scroll_view.h"
+#include "world/creatures/room_creature.h"
 
 namespace zv {
 namespace {
@@ -16,6 +18,8 @@ constexpr float kRadiansPerCell = 50 * 3.14f / 180;
 constexpr float kPopInStep = 0.05f;
 // Where the middle may be, clear of the screen's edges, the status panel and the bottom bar.
 constexpr Rect kRoomForMiddle{{-0.28f, -0.52f}, {0.28f, 0.5f}};
+// From here on a creature is out of sight.
+constexpr float kOffScreenX = kDesignSize.x / 2 / kLocalUnitsPerWorldUnit + kTouchDistance;
 
 }  // namespace
 
@@ -23,12 +27,14 @@ ZV_COMPONENT(RadialCells) {
   ZV_LINKS(_items);
 }
 
-bool RadialCells::FitsSideways(Vec2 position) {
-  return position.x >= kRoomForMiddle.min.x && position.x <= kRoomForMiddle.max.x;
-}
-
-void RadialCells::Open(Vec2 position, const NubiEventItem::OnExcuteItem& repeat) {
+void RadialCells::OpenAround(const RoomCreature& creature, ScrollView& room,
+                             const NubiEventItem::OnExcuteItem& repeat) {
+  const Vec2 position = creature.WorldPosition();
   MoveTo(position);
+  if (position.x < kRoomForMiddle.min.x || position.x > kRoomForMiddle.max.x) {
+    room.CenterOn(creature.GetNode());
+  }
+
   ItemList stacks = GameMain::Inst().GetItemByPage(ItemPage::kCare);
   stacks.insert(stacks.begin(), nullptr);  // The name card.
   float place = 0;
@@ -41,6 +47,12 @@ void RadialCells::Open(Vec2 position, const NubiEventItem::OnExcuteItem& repeat)
     cell.GetNode().SetWorldPosition(WorldPosition() +
                                     Vec2{std::sin(angle), std::cos(angle)} * grid_dis);
   });
+}
+
+bool RadialCells::Follow(const RoomCreature& creature, int udid) {
+  MoveTo(creature.WorldPosition());
+  return creature.Shows(udid) && !Carry::IsAnyActive() &&
+         std::abs(creature.WorldPosition().x) < kOffScreenX;
 }
 
 void RadialCells::MoveTo(Vec2 position) {

@@ -6,21 +6,25 @@
 
 namespace zv {
 
+class RoomCreature;
+class ScrollView;
+
 // The cells of a radial menu: the name card on top, then each food and wash item clockwise.
 // A tap on one runs the handler "ExcuteItem" of the menu that holds them.
 class RadialCells : public Component {
  public:
-  // Whether all cells around this world position lie between the sides of the screen.
-  static bool FitsSideways(Vec2 position);
-
-  // `repeat` runs while an item's cell is held.
-  void Open(Vec2 position, const NubiEventItem::OnExcuteItem& repeat);
-  // Around the position, or as near to it as the screen allows.
-  void MoveTo(Vec2 position);
+  // Scrolls the room if the cells would not fit. `repeat` runs while an item's cell is held.
+  void OpenAround(const RoomCreature& creature, ScrollView& room,
+                  const NubiEventItem::OnExcuteItem& repeat);
+  // For each frame. False once that creature has left or is out of sight, or a drag has begun.
+  bool Follow(const RoomCreature& creature, int udid);
   void UpdateAmounts();
 
  private:
   friend Reflect<RadialCells>;
+
+  // Around the position, or as near to it as the screen allows.
+  void MoveTo(Vec2 position);
 
   std::vector<NubiEventItem*> _items;
 };

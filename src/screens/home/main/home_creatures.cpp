@@ -79,6 +79,11 @@ void HomeCreatures::DestroyNubiInst(const NubiUnit& unit) {
   Log::Warning("DestroyNubiInst Failed : {}", unit.GetName());
 }
 
+void HomeCreatures::Follow(const std::shared_ptr<NubiUnit>& unit) {
+  if (unit->pocket_index == GameMain::GetMainBoxId()) return AddNubiToScene(unit);
+  if (ZovevuvaInst* slot = Find(unit->udid)) slot->SetEmpty();
+}
+
 void HomeCreatures::SelectNubi(int udid) {
   for (ZovevuvaInst* slot : _zovevuvas) slot->ShowBlackLine(slot->Shows(udid));
 }

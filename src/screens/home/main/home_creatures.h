@@ -26,6 +26,8 @@ class HomeCreatures : public Component {
   void InitZoveVuva();
   void AddNubiToScene(std::shared_ptr<NubiUnit> unit);
   void DestroyNubiInst(const NubiUnit& unit);
+  // After a creature has changed its home: shows it exactly when that home is the one shown.
+  void Follow(const std::shared_ptr<NubiUnit>& unit);
   void SelectNubi(int udid);
 
   // Takes a free spawn point, or any place once they are used up.

@@ -25,6 +25,7 @@
 #include "screens/home/main/nubi_status.h"
 #include "screens/home/main/player_status.h"
 #include "screens/home/main/scene_item_manager.h"
+#include "screens/home/main/slide_switch.h"
 #include "screens/social/ui_announce.h"
 #include "world/creatures/pack_arrow.h"
 #include "world/creatures/zovevuva_inst.h"
@@ -163,8 +164,7 @@ void UI_Main::UpdatePoo(int extra) {
 }
 
 void UI_Main::SetSlideSwitch(int mode) {
-  int index = 0;
-  for (Node* icon : _SlideSwitch->Children()) icon->SetActive(index++ == mode);
+  ShowSlideMode(*_SlideSwitch, mode);
 }
 
 void UI_Main::LayOutDroppings() {

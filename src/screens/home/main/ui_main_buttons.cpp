@@ -6,6 +6,7 @@
 #include "screens/home/main/function_menu.h"
 #include "screens/home/main/nubi_status.h"
 #include "screens/home/main/scene_item_manager.h"
+#include "screens/home/main/slide_switch.h"
 #include "screens/home/main/ui_main.h"
 #include "screens/social/goals/ui_daily.h"
 #include "screens/social/lottery/ui_lottery.h"
@@ -17,7 +18,6 @@ namespace zv {
 namespace {
 
 constexpr int kExitQuestion = 245;
-constexpr int kFirstSlideModeText = 341;
 constexpr float kExitSeconds = 0.5f;
 
 }  // namespace
@@ -78,10 +78,7 @@ void UI_Main::ClickPageBt(Node& button) {
 
 void UI_Main::ClickEnableSlide(Node& button) {
   TransformUtil::PlayerTweenScale(button);
-  const int mode = GameMain::saveData().ChangeSlideMode();
-  UI_Common::Inst().ShowSideHint(Text(kFirstSlideModeText + mode));
-  GameMain::SaveAll();
-  SetSlideSwitch(mode);
+  SetSlideSwitch(AdvanceSlideMode());
 }
 
 void UI_Main::ClickClose(Node& button) {
