@@ -116,6 +116,32 @@ TEST_F(SubHomeJourney, WhatIsSentBackStaysOutOfASubHomeShownAsTheMainHome) {
   EXPECT_FALSE(IsShown("Decoration"));
 }
 
+TEST_F(SubHomeJourney, TheSlideModeAndTheTrashLockHoldInARoom) {
+  const int home = server_.GiveSubHome(uid());
+  GiveResident(home, {});
+  server_.GiveDecoration(uid(), kSofa, home);
+  save_.delete_decorate_main = false;
+  LogIn();
+  Enter();
+  Client().Down({});
+  Wait(kLongPress);
+  EXPECT_TRUE(UI_SubHome::Inst()._decorateDeleteLockBt().IsShown());
+  Client().Glide({0, -kCarriedAbove.y});
+  Client().Up();
+
+  // A decoration that stays put does not shield the creature on it.
+  Tap("@ClickEnableSlide");
+  Tap("@ClickEnableSlide");
+  ASSERT_EQ(GameMain::saveData().slide_mode, SlideMode::kCreatures);
+  CarryTo("SubHomeNubiInst", "SendBack");
+  EXPECT_EQ(ResidentsOnServer(home), 0);
+  EXPECT_TRUE(IsShown("Decoration"));
+  Drag({500, 0}, {-2500, 0});
+  Shot("wall");
+  Leave();
+  EXPECT_TRUE(IsShown("_SlideSwitch/#icon_paw"));
+}
+
 TEST_F(SubHomeJourney, AResidentIsFedWashedAndSold) {
   GiveResident(server_.GiveSubHome(uid(), "Tea room", kTeaRoom), {}, 0, 50);
   LogIn();

@@ -27,6 +27,7 @@ class TrashButton : public DropButton {
  public:
   static bool IsLocked();
   void Show(bool show) override;
+  Node& Lock() const { return *_deleteBtDenied; }
 
  private:
   friend Reflect<TrashButton>;

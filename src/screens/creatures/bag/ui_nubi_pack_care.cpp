@@ -17,6 +17,7 @@
 #include "screens/home/care/radial_cells.h"
 #include "screens/home/main/home_creatures.h"
 #include "screens/home/main/ui_main.h"
+#include "screens/home/sub_home/ui_sub_home.h"
 #include "world/creatures/zovevuva_inst.h"
 #include "world/effects/particle_manager.h"
 #include "world/items/item_manager.h"
@@ -125,6 +126,7 @@ void UI_NubiPack::UpdateNubiEventItemAm(int item_id) {
 
 void UI_NubiPack::ShowNameCard() {
   NubiNameCard& card = *UI_Main::Inst()._nubiNameCard;
+  if (UI_SubHome* room = UI_SubHome::FindInst()) room->MakeWayForNameCard();
   card.Show(curClickNubi->pUnit);
   card.SetAnimationGroup(curClickNubi->pUnit->GetNpcData().GetAnimationGroup());
   card.onCloseEvent = Weak(&UI_NubiPack::OnBackFromNameCard);
@@ -133,6 +135,7 @@ void UI_NubiPack::ShowNameCard() {
 }
 
 void UI_NubiPack::OnBackFromNameCard() {
+  if (UI_SubHome* room = UI_SubHome::FindInst()) room->OnBackFromNameCard();
   HomeFocus::SetFocus(false);
   for (NubiPackItem* row : _items) {
     const auto unit = row->isEmpty() ? nullptr : NubiManager::GetNubi(row->pUnit->udid);

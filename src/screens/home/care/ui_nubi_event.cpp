@@ -38,15 +38,12 @@ void UI_NubiEvent::Update() {
   if (UI_SubHome* room = UI_SubHome::FindInst()) room->CloseNubiDetail();
 }
 
-// The card is a panel of the home screen.
 void UI_NubiEvent::ShowNameCard() {
   UI_SubHome& room = UI_SubHome::Inst();
-  UI_Main& home = UI_Main::Inst();
-  Close();
-  room.SetActive(false);
-  home.SetActive(true);
-  home._nubiNameCard->Show(nu);
-  home._nubiNameCard->onCloseEvent = room.Weak(&UI_SubHome::OnBackFromNameCard);
+  NubiNameCard& card = *UI_Main::Inst()._nubiNameCard;
+  room.MakeWayForNameCard();
+  card.Show(nu);
+  card.onCloseEvent = room.Weak(&UI_SubHome::OnBackFromNameCard);
 }
 
 void UI_NubiEvent::OnFeedBack(int feed_item, const WireObject& answer) {

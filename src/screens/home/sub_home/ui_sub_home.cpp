@@ -146,6 +146,12 @@ void UI_SubHome::CloseNubiDetail() {
   _nubiDetail->SetActive(false);
 }
 
+void UI_SubHome::MakeWayForNameCard() {
+  HideMenu();
+  SetActive(false);
+  UI_Main::Inst().SetActive(true);
+}
+
 void UI_SubHome::OnBackFromNameCard() {
   UI_Main::Inst().SetActive(false);
   Show();
@@ -170,6 +176,10 @@ void UI_SubHome::SetGarbageScale(float scale) {
 
 void UI_SubHome::SetBackToMainBtScale(float scale) {
   _backToMainBt->SetPicScale(scale);
+}
+
+Node& UI_SubHome::_decorateDeleteLockBt() const {
+  return _decorateDeleteBt->Lock();
 }
 
 void UI_SubHome::Update() {

@@ -42,6 +42,8 @@ class UI_SubHome : public UISingleton<UI_SubHome> {
   // The creature's values take the place of the room's status.
   void ShowNubiDetail(const NubiUnit& unit);
   void CloseNubiDetail();
+  // The name card is a panel of the home screen, so this one steps aside until the card closes.
+  void MakeWayForNameCard();
   void OnBackFromNameCard();
 
   // Where things are dropped.
@@ -49,6 +51,7 @@ class UI_SubHome : public UISingleton<UI_SubHome> {
   void ActiveBackToMainBt(bool show);
   void SetGarbageScale(float scale);
   void SetBackToMainBtScale(float scale);
+  Node& _decorateDeleteLockBt() const;
 
   std::shared_ptr<SubHomeUnit> subHomeUnit;
   ScrollView* _scrollView = nullptr;
