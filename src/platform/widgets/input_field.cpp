@@ -21,6 +21,7 @@ constexpr float kCaretRise = 0.37f;
 ZV_COMPONENT(InputField) {
   schema.SetForm(ComponentType::Form::Element);
   schema.Property("limit", &InputField::limit_);
+  schema.Property("multiline", &InputField::multiline_);
   schema.Property("masked", &InputField::masked_);
   schema.Property("autofocus", &InputField::autofocus_);
   schema.Property("submit", &InputField::submit_);
@@ -49,7 +50,9 @@ void InputField::Focus() {
 
 void InputField::OnTyped(std::string_view text) {
   std::string typed = Utf8::Repair(text);
-  std::erase_if(typed, [](unsigned char byte) { return byte < ' ' || byte == 0x7f; });
+  std::erase_if(typed, [this](unsigned char byte) {
+    return byte == '\n' ? !multiline_ : byte < ' ' || byte == 0x7f;
+  });
   const std::string_view fitting = Utf8::Utf16Prefix(typed, limit_ - Utf8::Utf16Length(value_));
   value_.insert(caret_, fitting);
   caret_ += fitting.size();

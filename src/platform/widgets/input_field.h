@@ -43,7 +43,8 @@ class InputField : public Component, public PointerListener {
   std::string composing_;
   std::size_t caret_ = 0;  // A byte offset in the value.
   float blink_ = 0;
-  int limit_ = 200;  // In UTF-16 units.
+  int limit_ = 200;         // In UTF-16 units.
+  bool multiline_ = false;  // Keeps the line breaks of pasted text.
   bool masked_ = false;
   bool autofocus_ = false;
   Signal submit_;
