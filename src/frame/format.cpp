@@ -73,6 +73,11 @@ std::string Yellow(std::string_view text) {
   return std::string("[FFFF00]").append(text);
 }
 
+std::string Verbatim(std::string_view text) {
+  // The word joiner is not drawn.
+  return Replace(text, "[", "[\u2060");
+}
+
 std::string FormatN0(std::int64_t number) {
   std::string text = std::to_string(number);
   const int first_digit = number < 0 ? 1 : 0;

@@ -28,6 +28,8 @@ std::string Text(int id);
 std::string Text(int id, std::initializer_list<Placeholder> placeholders);
 // Opens the colour and leaves it open.
 std::string Yellow(std::string_view text);
+// What a player typed, for use inside a text that takes colour tags. Its own tags stay plain text.
+std::string Verbatim(std::string_view text);
 
 // "1,234,567".
 std::string FormatN0(std::int64_t number);

@@ -1,11 +1,10 @@
 #include "net/friend_request_handler.h"
 
-#include <map>
-
 #include "frame/format.h"
 #include "frame/overlay/single_message.h"
 #include "frame/overlay/ui_common.h"
 #include "net/request_define.h"
+#include "screens/social/friends/ui_friend.h"
 #include "world/records/nubi_manager.h"
 
 namespace zv {
@@ -16,17 +15,15 @@ using enum FriendPn;
 constexpr int kWashedByFriendString = 20095;
 
 void OnChatLine(const WireObject& push) {
+  // The open chat shows the line with its next poll.
+  if (UI_Friend::IsChattingWith(push.GetInt("sender"))) return;
   UI_Common::Inst().singleMessage->AddPost(push.GetText("name") + ":" + push.GetText("msg"));
 }
 
 void OnWashedByFriend(const WireObject& push) {
   UI_Common::Inst().singleMessage->AddPost(
       Text(kWashedByFriendString, {{"%a", push.GetText("name")}}));
-  std::map<int, int> cleanliness;
-  for (const WireObject& washed : push.GetArray("back_nubi")) {
-    cleanliness.try_emplace(washed.GetInt("udid"), washed.GetInt("cur_clean"));
-  }
-  for (const auto& [udid, cur_clean] : cleanliness) {
+  for (const auto& [udid, cur_clean] : FriendRequestHandler::ReadCleanliness(push)) {
     if (const auto nubi = NubiManager::GetNubi(udid)) nubi->cur_clean = cur_clean;
   }
 }
@@ -41,6 +38,14 @@ void FriendRequestHandler::OnResponse(std::string_view pn, const WireObject& ans
   } else {
     RunCallback(answer);
   }
+}
+
+std::map<int, int> FriendRequestHandler::ReadCleanliness(const WireObject& wash) {
+  std::map<int, int> cleanliness;
+  for (const WireObject& washed : wash.GetArray("back_nubi")) {
+    cleanliness.try_emplace(washed.GetInt("udid"), washed.GetInt("cur_clean"));
+  }
+  return cleanliness;
 }
 
 void FriendRequestHandler::SendGetFriendChats(int fid, std::int64_t tick,

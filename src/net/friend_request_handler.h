@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string_view>
 
 #include "net/request_event_traits.h"
@@ -11,6 +12,8 @@ namespace zv {
 class FriendRequestHandler : public RequestEventTraits {
  public:
   void OnResponse(std::string_view pn, const WireObject& answer) const override;
+  // By creature id, from the answer to a wash or from its push.
+  static std::map<int, int> ReadCleanliness(const WireObject& wash);
 
   // `tick` is the time of the newest line held.
   void SendGetFriendChats(int fid, std::int64_t tick, const OnRequestCallBack& callback) const;

@@ -10,6 +10,7 @@
 #include "frame/overlay/get_item_hint.h"
 #include "frame/overlay/head_list.h"
 #include "frame/overlay/input_window.h"
+#include "frame/overlay/nubi_name_hint.h"
 #include "frame/overlay/single_message.h"
 #include "frame/overlay/skill_ani.h"
 #include "frame/sound_manager.h"
@@ -49,8 +50,8 @@ ZV_COMPONENT(UI_Common) {
            _nameTitleHint, _topHint);
   ZV_LINKS(skillAni, _loadingflower, _smallLoading, _loading, _progressLoading,
            _progressLoading_text, _progressLoading_bar);
-  ZV_LINKS(getItemHint, commonItemHint, cupHint, circleProgress, singleMessage, _inputWindow,
-           _inputField, floatPic);
+  ZV_LINKS(getItemHint, commonItemHint, cupHint, circleProgress, nubiNameHint, singleMessage,
+           _inputWindow, _inputField, floatPic);
   ZV_LINKS(headList);
   ZV_LINKS(batchSelect);
   ZV_HANDLERS(onfirmWindowYes, onfirmWindowNo, CloseCommonHint, ClickTipWindowGo,

@@ -17,6 +17,7 @@ class HeadList;
 class InputWindow;
 class Label;
 struct MarketData;
+class NubiNameHint;
 class SingleMessage;
 class SkillAni;
 class Slider;
@@ -71,6 +72,7 @@ class UI_Common : public Service<UI_Common> {
   BatchSelect* batchSelect = nullptr;
   CupHint* cupHint = nullptr;
   CircleProgress* circleProgress = nullptr;
+  NubiNameHint* nubiNameHint = nullptr;
   SingleMessage* singleMessage = nullptr;
   SkillAni* skillAni = nullptr;
   HeadList* headList = nullptr;

@@ -7,6 +7,9 @@
 #include "frame/overlay/ui_common.h"
 #include "frame/sound_manager.h"
 #include "screens/creatures/bag/ui_nubi_pack.h"
+#include "screens/home/run_message/ui_set_run_message.h"
+#include "screens/social/chat/ui_chat.h"
+#include "screens/social/friends/ui_friend.h"
 #include "screens/social/lottery/ui_lottery.h"
 #include "screens/social/slot_machine/ui_labar.h"
 
@@ -28,6 +31,12 @@ void RunDecorationAction(int action) {
   switch (action) {
     case DecorationAction::kCreatureBag:
       return UI_NubiPack::Inst().Show();
+    case DecorationAction::kChat:
+      return UI_Chat::Inst().Show();
+    case DecorationAction::kFriends:
+      return UI_Friend::Inst().Show();
+    case DecorationAction::kRunningMessage:
+      return UI_SetRunMessage::Inst().Show();
     case DecorationAction::kJukebox:
       return PlayNextTune();
     case DecorationAction::kSlotMachine:

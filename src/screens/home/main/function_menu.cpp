@@ -17,6 +17,7 @@
 #include "screens/creatures/items/ui_item.h"
 #include "screens/home/main/ui_main.h"
 #include "screens/social/goals/ui_achive.h"
+#include "screens/social/rank/ui_rank.h"
 #include "screens/social/store/ui_store.h"
 #include "world/missions/mission_manager.h"
 #include "world/records/achive_unit.h"
@@ -84,6 +85,8 @@ void FunctionMenu::RequestRanking() {
 
 void FunctionMenu::OnRankingBack(const WireObject& answer) {
   if (!WireObjectUtil::Accept(answer)) return;
+  UI_Main::Inst().SetActive(false);
+  UI_Rank::Inst().Show(answer);
 }
 
 void FunctionMenu::RequestStore() {

@@ -17,6 +17,8 @@
 #include "screens/home/care/nubi_event_item.h"
 #include "screens/home/main/ui_main.h"
 #include "screens/home/storage/ui_decorate_pack.h"
+#include "screens/social/chat/ui_chat.h"
+#include "screens/social/friends/ui_friend.h"
 
 namespace zv {
 namespace {
@@ -84,6 +86,10 @@ void SceneItemManager::ClickFunction() {
   switch (ParseNumber<int>(button->Name()).value_or(-1)) {
     case kCreatureBag:
       return UI_NubiPack::Inst().Show();
+    case kChat:
+      return UI_Chat::Inst().Show();
+    case kFriends:
+      return UI_Friend::Inst().Show();
     case kSubHomes:
       return UI_Main::Inst().ClickSubHomeBt();
     case kDecorations:
