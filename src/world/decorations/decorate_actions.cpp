@@ -36,6 +36,7 @@ void RunDecorationAction(int action) {
     case DecorationAction::kFriends:
       return UI_Friend::Inst().Show();
     case DecorationAction::kRunningMessage:
+      SoundManager::Inst().PlaySound("close");
       return UI_SetRunMessage::Inst().Show();
     case DecorationAction::kJukebox:
       return PlayNextTune();
