@@ -136,8 +136,6 @@ TEST_F(SubHomeJourney, TheSlideModeAndTheTrashLockHoldInARoom) {
   CarryTo("SubHomeNubiInst", "SendBack");
   EXPECT_EQ(ResidentsOnServer(home), 0);
   EXPECT_TRUE(IsShown("Decoration"));
-  Drag({500, 0}, {-2500, 0});
-  Shot("wall");
   Leave();
   EXPECT_TRUE(IsShown("_SlideSwitch/#icon_paw"));
 }
