@@ -41,6 +41,10 @@ TEST_F(SettingsTest, ThePasswordIsMaskedUntilItIsTapped) {
   EXPECT_EQ(TextOf("_pwd"), "Pwd:" + account().password);
   Tap("@ClickPwd");
   EXPECT_EQ(TextOf("_pwd"), masked);
+
+  Tap("@ClickPwd");
+  Tap("_btJp");
+  EXPECT_EQ(TextOf("_pwd"), masked) << "a new language fills the screen afresh";
 }
 
 TEST_F(SettingsTest, ATagIsCheckedBeforeItIsSent) {

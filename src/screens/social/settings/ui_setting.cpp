@@ -52,6 +52,7 @@ ZV_COMPONENT(UI_Setting) {
 void UI_Setting::Show() {
   HomeFocus::SetFocus(false);
   SetActive(true);
+  isShowPwd = false;
   ShowAccount();
   ShowPreferences();
 }
