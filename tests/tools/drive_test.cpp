@@ -45,12 +45,13 @@ class CommandLine : public testing::Test {
 };
 
 TEST_F(CommandLine, OptionsOverrideTheSettingsFile) {
-  const LaunchOptions options =
-      Read("host = 'a.example'\nport = 7\nbuild = 'release'\n",
-           {"--port", "8", "--web", "https://b.example/", "--size", "300x400"});
+  const LaunchOptions options = Read(
+      "host = 'a.example'\nport = 7\nbuild = 'release'\nsocial_page_url = 'https://c.example'\n",
+      {"--port", "8", "--web", "https://b.example/", "--size", "300x400"});
   EXPECT_EQ(options.settings.host, "a.example");
   EXPECT_EQ(options.settings.port, 8);
   EXPECT_EQ(options.settings.WebBase(), "https://b.example/");
+  EXPECT_EQ(options.settings.social_page_url, "https://c.example");
   EXPECT_EQ(options.height, 400);
 }
 

@@ -163,6 +163,19 @@ TEST_F(DecorationsTest, TheJukeboxPlaysTheNextTuneOnAPlainTapOnly) {
   EXPECT_EQ(TextOf("TopHint/Text"), "[D4FF2F]Music 1/18");
 }
 
+TEST_F(DecorationsTest, EachOtherTapActionHasADecorationThatOpensItsScreen) {
+  const std::pair<int, const char*> cases[] = {{521, "UI_Chat"},          {522, "UI_NubiPack"},
+                                               {523, "UI_Friend"},        {525, "UI_LaBar"},
+                                               {526, "UI_SetRunMessage"}, {527, "UI_Lottery"}};
+  for (const auto& [item, screen] : cases) {
+    server_.Edit(uid(), [](server::Account& me) { me.decorations.clear(); });
+    server_.GiveDecoration(uid(), item);
+    LogIn();
+    TapAt(PlaceOf("Decoration"));
+    EXPECT_TRUE(IsShown(screen)) << screen;
+  }
+}
+
 TEST_F(DecorationsTest, OnlyTheSwatterChasesFlies) {
   const int swatter = server_.GiveDecoration(uid(), ItemId::kFlySwatter);
   const int sofa = server_.GiveDecoration(uid(), kSofa, server_.GiveSubHome(uid()));
