@@ -10,7 +10,7 @@ namespace zv {
 class WireObject;
 
 // The player's currencies become the answer's "poo", "money" and "crystal". For an answer that
-// carries only some of them, name those.
+// carries only some of them, name those. The home's labels follow.
 void TakeCurrencies(const WireObject& answer,
                     std::initializer_list<int> coins = {Coin::kPoo, Coin::kMoney, Coin::kCrystal});
 

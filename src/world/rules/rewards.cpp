@@ -5,6 +5,7 @@
 #include "frame/overlay/get_item_hint.h"
 #include "frame/overlay/ui_common.h"
 #include "platform/wire/wire_object.h"
+#include "screens/home/main/ui_main.h"
 #include "world/records/heads.h"
 #include "world/records/item_unit.h"
 #include "world/records/nubi_manager.h"
@@ -30,6 +31,9 @@ void GrantItem(const Reward& reward, const WireObject& answer, const RewardSourc
 std::shared_ptr<NubiUnit> GrantCreature(const WireObject& answer, const RewardSource& source) {
   auto creature = NubiManager::AddNubi(answer.GetObject(source.creature_key));
   if (source.popup == Popup::Always) UI_Common::Inst().getItemHint->Show(*creature);
+  if (UI_Main* home = UI_Main::FindInst(); home && source.places_creature) {
+    home->AddNubiToScene(creature);
+  }
   if (source.moves_creature) creature->AutoAddToSubHome(GameMain::Inst().GetMainBoxId());
   return creature;
 }

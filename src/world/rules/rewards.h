@@ -40,14 +40,19 @@ struct RewardSource {
   std::string_view creature_key = "nubi";
   std::string_view head_key{};  // Without one, the head is the reward's own id.
   Popup popup = Popup::Always;
-  bool moves_creature = true;  // Into the sub-home that is chosen as the main home.
+  bool places_creature = true;  // In the room, at once.
+  bool moves_creature = true;   // Into the sub-home that is chosen as the main home.
 };
 
 namespace RewardFrom {
-inline constexpr RewardSource kBoxItem{
-    .item_key = "rwd", .creature_key = "nu", .head_key = "head", .moves_creature = false};
+inline constexpr RewardSource kBoxItem{.item_key = "rwd",
+                                       .creature_key = "nu",
+                                       .head_key = "head",
+                                       .places_creature = false,
+                                       .moves_creature = false};
 // Its creature arrives in a gift box, to be opened at home.
-inline constexpr RewardSource kGachaDraw{.popup = RewardSource::Popup::ItemsOnly};
+inline constexpr RewardSource kGachaDraw{.popup = RewardSource::Popup::ItemsOnly,
+                                         .places_creature = false};
 inline constexpr RewardSource kFreePick{};
 inline constexpr RewardSource kExchange{.creature_key = "nu", .head_key = "head_id"};
 inline constexpr RewardSource kPrizeShop = kExchange;

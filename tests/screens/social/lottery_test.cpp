@@ -117,6 +117,10 @@ TEST_F(LotteryTest, AFullBoardGivesTheLastPrizeOnce) {
   EXPECT_TRUE(IsShown("_receivedBt"));
   EXPECT_TRUE(IsShown("UI_Lottery/_light"));
   ExpectInStepWithServer();
+
+  Tap("GetItemHint");
+  Tap("UI_Lottery/Close");
+  EXPECT_EQ(Count("UI_Main/_zovevuvas"), 1);
 }
 
 TEST_F(LotteryTest, RefusalsChangeNothing) {

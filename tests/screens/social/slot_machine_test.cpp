@@ -193,6 +193,11 @@ TEST_F(SlotMachineTest, TheShopSellsEachPrizeOnce) {
   EXPECT_EQ(TakeHint(), Text(133));
   EXPECT_EQ(RequestCount(kBuy), 2);
   ExpectInStepWithServer();
+
+  Tap("LabarShop/Close");
+  Tap("UI_LaBar/Close");
+  EXPECT_TRUE(HomeFocus::IsFocus());
+  EXPECT_EQ(Count("UI_Main/_zovevuvas"), 1);
 }
 
 TEST_F(SlotMachineTest, AnswersThatArriveAfterClosingStillReachTheBag) {

@@ -10,7 +10,6 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/slider.h"
 #include "platform/widgets/sprite.h"
-#include "screens/home/main/ui_main.h"
 #include "screens/social/reward_picture.h"
 #include "world/records/achive_unit.h"
 #include "world/rules/currencies.h"
@@ -74,10 +73,7 @@ void AchiveItem::CheckEvent() {
 
 void AchiveItem::OnRewardBack(const EffectData* goal, const WireObject& answer) {
   if (!WireObjectUtil::Accept(answer)) return;
-  const Reward reward = RewardOf(*goal);
-  if (const auto creature = GrantReward(reward, answer, RewardFrom::kAchievement)) {
-    UI_Main::Inst().AddNubiToScene(creature);
-  }
+  GrantReward(RewardOf(*goal), answer, RewardFrom::kAchievement);
   TakeCurrencies(answer);
   GameMain::achiveUnit().AddRewardRecord(goal->ID);
   if (effectData == goal) Init(*goal);

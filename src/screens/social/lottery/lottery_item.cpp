@@ -7,7 +7,6 @@
 #include "platform/base/log.h"
 #include "platform/templates/schema.h"
 #include "platform/widgets/sprite.h"
-#include "screens/home/main/ui_main.h"
 #include "screens/social/lottery/prizes.h"
 #include "screens/social/lottery/ui_lottery.h"
 #include "screens/social/lottery/ui_lottery_ani.h"
@@ -84,7 +83,6 @@ void LotteryItem::GoLotteryBack(const WireObject& answer) {
   const Reward price = PriceOfDraw();
   SpendItem(price.id, price.amount);
   GrantReward(Reward::FromOffer(unit.GetData()), answer, RewardFrom::kLotteryDraw);
-  UI_Main::Inst().UpdatePoo();
   if (IsDestroyed()) return;
 
   UI_LotteryAni::Inst().Show(unit.GetData());

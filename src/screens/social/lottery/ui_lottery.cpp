@@ -79,7 +79,7 @@ void UI_Lottery::Show() {
 
 void UI_Lottery::Close() {
   DestroySelf();
-  UI_Main::Inst().Show();  // With what was won.
+  UI_Main::Inst().SetActive(true);
 }
 
 void UI_Lottery::LayOutCells() {
@@ -165,7 +165,6 @@ void UI_Lottery::OnGetLastBack(const WireObject& answer) {
   TakeCurrencies(answer);
   const MarketData& prize = DataTableManager::GetMarketData(poolDef().Rate);
   GrantReward(Reward::FromOffer(prize), answer, RewardFrom::kLastPrize);
-  UI_Main::Inst().UpdatePoo();
   CheckLastState();
   SoundManager::Inst().PlaySound("s_clear");
 }

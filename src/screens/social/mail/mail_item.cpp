@@ -10,7 +10,6 @@
 #include "platform/templates/schema.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
-#include "screens/home/main/ui_main.h"
 #include "screens/social/reward_picture.h"
 #include "world/rules/currencies.h"
 #include "world/rules/rewards.h"
@@ -66,9 +65,7 @@ void MailItem::OnReceiveMailBack(const MailUnit& mail, const WireObject& answer)
     if (still_shown) SetEmpty();
     return;
   }
-  if (const auto creature = GrantReward(mail.Attachment(), answer, RewardFrom::kMail)) {
-    UI_Main::Inst().AddNubiToScene(creature);
-  }
+  GrantReward(mail.Attachment(), answer, RewardFrom::kMail);
   TakeCurrencies(answer, {Coin::kMoney, Coin::kCrystal});
   if (still_shown) SetReceived();
   SoundManager::Inst().PlaySound("s_clear");

@@ -119,9 +119,7 @@ void UI_Setting::ConfirmChangeNameBack(const WireObject& answer) {
   TakeCurrencies(answer, {Coin::kCrystal});
   GameMain::player().player_name = name;
   UI_Common::Inst().ShowCommonHint(Text(kRenamedText) + "\n[00FF00]Hi~" + name);
-  UI_Main& home = UI_Main::Inst();
-  home.playerStatus->Show();
-  home.UpdatePoo();
+  UI_Main::Inst().playerStatus->Show();
   SoundManager::Inst().PlaySound("money");
   ShowAccount();
 }

@@ -14,7 +14,6 @@
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
-#include "screens/home/main/ui_main.h"
 #include "screens/social/reward_picture.h"
 #include "screens/social/slot_machine/ui_labar.h"
 #include "world/rules/currencies.h"
@@ -94,7 +93,6 @@ void LabarShopItem::OnBuyLabarMarketBack(LabarExchangeItem entry, const WireObje
   GrantReward(Reward::FromOffer(offer), answer, RewardFrom::kPrizeShop);
   GameMain::Inst().AddItem(answer.GetObject("cost_iu"));
   TakeCurrencies(answer);
-  UI_Main::Inst().UpdatePoo();
   if (IsDestroyed()) return;
 
   entry.state = kSoldOut;

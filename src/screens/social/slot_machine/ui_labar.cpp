@@ -57,7 +57,8 @@ void UI_LaBar::Show() {
 
 void UI_LaBar::Close() {
   DestroySelf();
-  UI_Main::Inst().Show();  // With what was won.
+  UI_Main::Inst().SetActive(true);
+  HomeFocus::SetFocus(true);
   SoundManager::Inst().PlaySound("poo01");
 }
 

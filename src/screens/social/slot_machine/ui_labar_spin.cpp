@@ -8,7 +8,6 @@
 #include "frame/transform_util.h"
 #include "net/requests.h"
 #include "platform/scene/task.h"
-#include "screens/home/main/ui_main.h"
 #include "screens/social/slot_machine/labar_item.h"
 #include "screens/social/slot_machine/ui_labar.h"
 #include "world/rules/currencies.h"
@@ -61,7 +60,6 @@ void UI_LaBar::GetSpinResult(const Machine& unit, const WireObject& answer) {
   SpendItem(unit->GetMarketData().CoinType, cost);
   result_item = result.Item != 0 ? GameMain::Inst().AddItem(answer.GetObject("res_iu")) : nullptr;
   TakeCurrencies(answer);
-  UI_Main::Inst().UpdatePoo();
   if (IsDestroyed()) return;
 
   // Until the reels stand, the texts show this spin as paid and give nothing of its outcome away.

@@ -12,7 +12,6 @@
 #include "platform/templates/schema.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
-#include "screens/home/main/ui_main.h"
 #include "screens/social/store/exchange_shop_manager.h"
 #include "screens/social/store/ui_store.h"
 #include "world/rules/currencies.h"
@@ -103,12 +102,10 @@ void ExchangeItem::OnGoExchangeBack(Offer offer, const WireObject& answer) {
   if (!WireObjectUtil::Accept(answer)) return;
   offer->state = ExchangeStruct::kSoldOut;
   SoundManager::Inst().PlaySound("money");
-  const auto creature =
-      GrantReward(Reward::FromOffer(offer->GetData()), answer, RewardFrom::kExchange);
+  GrantReward(Reward::FromOffer(offer->GetData()), answer, RewardFrom::kExchange);
   GameMain::Inst().AddItem(answer.GetObject("cost_iu"));
   UI_Store::TakeBalance(answer);
-  if (!IsDestroyed()) return UI_Store::Inst().exchangeShopManager->RefreshOffers();
-  if (creature) UI_Main::Inst().AddNubiToScene(creature);
+  if (!IsDestroyed()) UI_Store::Inst().exchangeShopManager->RefreshOffers();
 }
 
 void ExchangeItem::ClickItem(Node& button) {

@@ -13,7 +13,6 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
-#include "screens/home/main/ui_main.h"
 #include "screens/social/store/gacha_info_item.h"
 #include "screens/social/store/gacha_manager.h"
 #include "screens/social/store/ui_store.h"
@@ -110,8 +109,7 @@ void UI_GachaInfo::OnFreeSelectBack(const WireObject& answer) {
   CancelFreeSel();
   if (!WireObjectUtil::Accept(answer)) return;
   const MarketData& entry = DataTableManager::GetMarketData(answer.GetInt("selectDataID"));
-  const auto creature = GrantReward(Reward::FromPoolEntry(entry), answer, RewardFrom::kFreePick);
-  if (creature) UI_Main::Inst().AddNubiToScene(creature);
+  GrantReward(Reward::FromPoolEntry(entry), answer, RewardFrom::kFreePick);
   if (UI_Store* store = UI_Store::FindInst()) {
     store->gachaManager->RefreshGachaConterData(answer.GetObject("gacha_counter"));
   }

@@ -94,8 +94,7 @@ void UI_Store::UpdateInfo() {
 
 void UI_Store::TakeBalance(const WireObject& answer) {
   TakeCurrencies(answer);
-  if (UI_Store* store = FindInst()) return store->UpdateInfo();
-  UI_Main::Inst().UpdatePoo();
+  if (UI_Store* store = FindInst()) store->UpdateInfo();
 }
 
 }  // namespace zv
