@@ -135,7 +135,8 @@ void FriendChat::FollowScrollView() {
 }
 
 void FriendChat::ClickChat() {
-  UI_Common::Inst()._inputField->ShowClosable("Send Message", Weak(&FriendChat::OnInputMsgBack));
+  InputWindow& inputField = *UI_Common::Inst()._inputField;
+  inputField.ShowClosable("Send Message", Weak(&FriendChat::OnInputMsgBack));
 }
 
 void FriendChat::OnInputMsgBack(const std::string& text) {

@@ -208,7 +208,8 @@ void UI_Friend::ClickDelete(Node&) {
 void UI_Friend::ClickAddFriend(Node& bt) {
   TransformUtil::PlayerTweenScale(bt);
   SoundManager::Inst().PlaySound("bt_snd1");
-  UI_Common::Inst()._inputWindow->ShowClosable(Text(kSearchText), Weak(&UI_Friend::OnInputBack));
+  InputWindow& inputWindow = *UI_Common::Inst()._inputWindow;
+  inputWindow.ShowClosable(Text(kSearchText), Weak(&UI_Friend::OnInputBack));
 }
 
 void UI_Friend::OnInputBack(const std::string& text) {
