@@ -268,6 +268,7 @@ TEST_F(DecorationsTest, ASubHomeAsTheMainHomeShowsItsOwnDecorationsAndWeather) {
   DropOnEntry("Decoration", 0);
   EXPECT_EQ(TakeHint(), Text(411));
 
+  Shot("weather");
   const Handle<Node> petals = &NodeOf("P101");
   GameMain::Inst().LoadBGFX(DataTableManager::GetEffDataData(54005));
   EXPECT_TRUE(petals);

@@ -47,6 +47,7 @@ void MissionManager::ExcuteEvent_00001_4(const WireObject& answer) {
   UI_Common::Inst().ShowCommonHint(Text(kNamedText) + "\n[00FF00]Hi~" + name,
                                    Weak(&MissionManager::ExcuteEvent_00001_5));
   GameMain::player().player_name = name;
+  UI_Main::Inst().WriteName();
   UI_Main::Inst().playerStatus->Show();
   MarkDone(MissionId::kFirstName);
 }

@@ -40,6 +40,7 @@ TEST_F(Home, ShowsThePlayerAndTheCreaturesAfterTheLogin) {
   EXPECT_EQ(Count("UI_Main/ZovevuvaInst"), 3);
   EXPECT_EQ(Count("#emoji_hungry"), 1);
   EXPECT_EQ(Count("Creatures/Flies"), 1);
+  EXPECT_EQ(TextOf("DoorPlate/_name"), kPlayerName);
   EXPECT_EQ(TextOf("UI_Main/_poo"), "x12,500");
   EXPECT_EQ(TextOf("playerStatus/_exp"), "5/20");
   EXPECT_TRUE(IsShown("_mail_red_dot"));
@@ -61,12 +62,11 @@ TEST_F(Home, TheTopLevelShowsAFullBarAndAnAdFreePlayerABadge) {
 }
 
 TEST_F(Home, NewcomersTakeFreePointsInViewAndKeepThem) {
-  const int settled = GiveCreatureAt({-110, 30});  // On one of the twelve points.
-  std::vector<int> newcomers(14);
+  std::vector<int> newcomers(15);
   for (int& udid : newcomers) udid = server_.GiveCreature(uid());
   LogIn();
 
-  std::set<std::pair<float, float>> places{{InRoom(settled).x, InRoom(settled).y}};
+  std::set<std::pair<float, float>> places;
   int on_points = 0;
   for (const int udid : newcomers) {
     places.emplace(std::round(InRoom(udid).x), std::round(InRoom(udid).y));
@@ -74,7 +74,7 @@ TEST_F(Home, NewcomersTakeFreePointsInViewAndKeepThem) {
     ++on_points;
     EXPECT_TRUE(Rect::Around({}, kDesignSize).Contains(OnScreen(udid)));
   }
-  EXPECT_EQ(on_points, 11);
+  EXPECT_EQ(on_points, 12);
   EXPECT_EQ(places.size(), 15u);
 
   const Vec2 before = InRoom(newcomers.back());

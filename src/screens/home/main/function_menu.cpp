@@ -54,7 +54,7 @@ void FunctionMenu::Open() {
 void FunctionMenu::ClickMenu(Node& button) {
   SoundManager::Inst().PlaySound("bt_snd1");
   TransformUtil::PlayerTweenScale(button);
-  Log::Info("ClickMenu {}", button.Name());
+  Log::Info("{}", button.Name());
   switch (ParseNumber<int>(button.Name()).value_or(-1)) {
     case kBag:
       return UI_Item::Inst().Show();

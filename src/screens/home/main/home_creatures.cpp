@@ -49,29 +49,24 @@ ZovevuvaInst* HomeCreatures::CreatureAtPointer() const {
 void HomeCreatures::InitZoveVuva() {
   for (ZovevuvaInst* slot : _zovevuvas) slot->SetEmpty();
   _points = _pointPool;
-
-  // Those with a place come first, so that no newcomer lands on top of one of them.
-  std::vector<ZovevuvaInst*> newcomers;
   for (auto& unit : NubiManager::GetZoveVuvaByBox(GameMain::GetMainBoxId())) {
     ZovevuvaInst& creature = TakeSlot(std::move(unit));
-    if (creature.IsInBox() || !creature.KeepsItsPlace()) {
-      newcomers.push_back(&creature);
-      continue;
+    if (!creature.IsInBox() && creature.KeepsItsPlace()) {
+      creature.GoToSavedPosition();
+    } else {
+      creature.SetPoistion(GetScenePoint());
+      creature.Xnormalized();
+      creature.RememberPosition();
     }
-    creature.GoToSavedPosition();
     creature.CheckEmoji();
-    std::erase_if(_points, [place = creature.WorldPosition()](const Node* point) {
-      return IsNear(point->WorldPosition(), place, Axis::Both, kTouchDistance);
-    });
-  }
-  for (ZovevuvaInst* creature : newcomers) {
-    Spawn(*creature);
-    creature->RememberPosition();
   }
 }
 
 void HomeCreatures::AddNubiToScene(std::shared_ptr<NubiUnit> unit) {
-  if (!Find(unit->udid)) Spawn(TakeSlot(std::move(unit)));
+  if (Find(unit->udid)) return;
+  ZovevuvaInst& creature = TakeSlot(std::move(unit));
+  creature.SetPoistion(GetScenePoint());
+  creature.CheckEmoji();
 }
 
 void HomeCreatures::DestroyNubiInst(const NubiUnit& unit) {
@@ -106,12 +101,6 @@ ZovevuvaInst& HomeCreatures::TakeSlot(std::shared_ptr<NubiUnit> unit) {
   ZovevuvaInst& slot = CommonFunction::TakeHidden(_zovevuvas, _nubiPool);
   slot.Init(std::move(unit));
   return slot;
-}
-
-void HomeCreatures::Spawn(ZovevuvaInst& creature) {
-  creature.SetPoistion(GetScenePoint());
-  creature.Xnormalized();
-  creature.CheckEmoji();
 }
 
 }  // namespace zv

@@ -38,7 +38,6 @@ class HomeCreatures : public Component {
 
   void Awake() override;
   ZovevuvaInst& TakeSlot(std::shared_ptr<NubiUnit> unit);
-  void Spawn(ZovevuvaInst& creature);
 
   Node* _background = nullptr;
   Node* _nubiPool = nullptr;

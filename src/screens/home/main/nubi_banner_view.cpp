@@ -77,7 +77,7 @@ void NubiBannerView::centerOnChild(int index) {
 }
 
 void NubiBannerView::ClickBanner(Node& button) {
-  Log::Info("ClickBanner {}", button.Name());
+  Log::Info("{}", button.Name());
   TransformUtil::PlayerTweener(button);
   const EffectData& row = DataTableManager::GetEffDataData(ParseNumber(button.Name()).value_or(0));
   if (row.ParmH == 0) return;

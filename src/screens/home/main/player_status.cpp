@@ -63,7 +63,6 @@ void PlayerStatus::UpdateExpBar() {
 }
 
 void PlayerStatus::ShowPlayerDetail() {
-  TransformUtil::PlayerTweenScale(this);
   UI_Main::Inst().playerDetail->Show();
 }
 

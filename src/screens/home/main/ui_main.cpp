@@ -69,13 +69,14 @@ ZV_COMPONENT(UI_Main) {
   ZV_LINKS(_decoratePool, droppool, subHomeHandler, playerDetail);
   ZV_LINKS(playerStatus, nubiStatus, sceneItemManager, functionMenu, _poo, _crystal, _money);
   ZV_LINKS(_menuBt, _mail_red_dot, _daily_red_dot, _save_and_close, _SlideSwitch, _lotteryBt);
-  ZV_LINKS(_nubiNameCard);
+  ZV_LINKS(_name, _nubiNameCard);
   ZV_HANDLERS(ClickPanel, PressPanel, ClickSetting, ClickChat, ClickDaily, ClickMailBt);
   ZV_HANDLERS(ClickLotteryBt, ClickPageBt, ClickSubHomeBt, ClickEnableSlide, ClickClose);
   schema.Handler("ClickMenuBt", &UI_Main::ClickMenuButton);
 }
 
 void UI_Main::Wake() {
+  subHomeHandler->Close();
   emojiPool->Wake();
   nubiEvent->Wake();
   _nubiNameCard->Close();
@@ -96,9 +97,11 @@ void UI_Main::Show() {
   SetFocus(true);
   emojiPool->ClearAll();
   SetActive(true);
+  WriteName();
   WriteCurrencies(0);
-  InitZoveVuva();
+  creatures->InitZoveVuva();
   std::exchange(inited, true) ? droppingPoll->Poll() : LayOutDroppings();
+  ClearSelection();
   sceneItemManager->Init();
   MissionManager::Inst().CheckLocalMissions();
   SetSlideSwitch(GameMain::saveData().slide_mode);
@@ -107,6 +110,7 @@ void UI_Main::Show() {
 void UI_Main::ReCheckHomeBack() {
   room->LoadBackground();
   Show();
+  _decoratePool->HideAll();
   _decoratePool->LoadDecorates();
   // Those that lay in a wider room would be out of reach.
   LayOutDroppings();
@@ -158,6 +162,10 @@ Node& UI_Main::GetP2() const {
   return room->GetP2();
 }
 
+void UI_Main::WriteName() {
+  _name->SetText(GameMain::player().GetName());
+}
+
 void UI_Main::UpdatePoo(int extra) {
   TransformUtil::PlayerTweenScale(_poo);
   WriteCurrencies(extra);
@@ -197,7 +205,6 @@ void UI_Main::OnRedDotBack(Node* dot, const WireObject& answer) {
 void UI_Main::ClickPanel() {
   if (Carry::IsAnyActive()) return;
   _decoratePool->CheckClickEvent(GameMain::GetUICamClickPos());
-  functionMenu->Close();
   if (ZovevuvaInst* box = creatures->BoxAtPointer()) return box->CheckBox();
   if (ZovevuvaInst* creature = creatures->CreatureAtPointer()) return Select(*creature);
   ClearSelection();

@@ -56,6 +56,7 @@ class UI_Main : public UISingleton<UI_Main>, public HomeFocus {
   Node& GetP2() const;
   Node& GetFlyEffect(Node& parent) const { return _copyFlyEff->Clone(parent); }
 
+  void WriteName();
   // Writes all three currencies. `extra` is poo that was picked up but not yet answered.
   void UpdatePoo(int extra = 0);
   void SetSlideSwitch(int mode);
@@ -104,11 +105,12 @@ class UI_Main : public UISingleton<UI_Main>, public HomeFocus {
   void ClickChat(Node& button);
   void ClickDaily(Node& button);
   void ClickMailBt(Node& button);
-  void ClickLotteryBt(Node& button);
+  void ClickLotteryBt();
   void ClickPageBt(Node& button);
   void ClickEnableSlide(Node& button);
   void ClickClose(Node& button);
 
+  Label* _name = nullptr;
   Label* _poo = nullptr;
   Label* _crystal = nullptr;
   Label* _money = nullptr;

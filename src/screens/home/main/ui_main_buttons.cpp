@@ -4,7 +4,6 @@
 #include "frame/sound_manager.h"
 #include "frame/transform_util.h"
 #include "screens/home/main/function_menu.h"
-#include "screens/home/main/nubi_status.h"
 #include "screens/home/main/scene_item_manager.h"
 #include "screens/home/main/slide_switch.h"
 #include "screens/home/main/ui_main.h"
@@ -40,7 +39,7 @@ void UI_Main::ClickSubHomeBt() {
     subHomeHandler->Close();
   } else {
     subHomeHandler->Show();
-    if (nubiStatus->IsActive()) ClearSelection();
+    ClearSelection();
   }
   SoundManager::Inst().PlaySound("bt_snd1");
 }
@@ -65,8 +64,7 @@ void UI_Main::ClickMailBt(Node& button) {
   _mail_red_dot->SetActive(false);
 }
 
-void UI_Main::ClickLotteryBt(Node& button) {
-  TransformUtil::PlayerTweenScale(button);
+void UI_Main::ClickLotteryBt() {
   UI_Lottery::Inst().Show();
 }
 
