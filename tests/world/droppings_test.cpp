@@ -33,7 +33,7 @@ class DroppingsTest : public GameTest {
   float RoomOffset() { return UI_Main::Inst().GetP1().WorldPosition().x; }
 };
 
-TEST_F(DroppingsTest, AFlickTakesAllThatItPassesAndSendsThemOnRelease) {
+TEST_F(DroppingsTest, ASweepTakesWhatIsUnderThePointerAndSendsItOnRelease) {
   LogInWith({.normal = 2, .gold = 2, .rainbow = 1});
   LineUp();
   const float offset = RoomOffset();
@@ -41,7 +41,12 @@ TEST_F(DroppingsTest, AFlickTakesAllThatItPassesAndSendsThemOnRelease) {
   Client().Down({-400, 0});
   EXPECT_EQ(TextOf("UI_Main/_poo"), "x501");
   Client().Move({400, 0});
+  EXPECT_EQ(Count("DropItem"), 3);
+  Client().Move({100, 0});  // Between two, and just out of reach of either.
+  EXPECT_EQ(Count("DropItem"), 3);
+  for (const float x : {200, 0, -200}) Client().Move({x, 0});
   EXPECT_EQ(Count("DropItem"), 0);
+  EXPECT_EQ(std::ranges::count(Client().Events().sounds, "poo01"), 5);
   EXPECT_EQ(TextOf("UI_Main/_poo"), "x502");
   Settle();
   EXPECT_EQ(RequestCount(kHarvest), 0);

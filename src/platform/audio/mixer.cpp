@@ -20,6 +20,8 @@ constexpr int kBufferFrames = 1024;
 constexpr int kEffectChannels = 16;
 constexpr int kAllChannels = -1;
 constexpr int kForever = -1;
+// Copies of one effect that start this close together would only add up until they distort.
+constexpr Uint64 kUnisonMs = 8;
 
 int MixerVolume(float volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
@@ -47,6 +49,8 @@ struct Mixer::Sounds {
   // None for a file that could not be read, so that it is tried and reported once.
   std::map<std::filesystem::path, SdlPtr<Mix_Chunk, Mix_FreeChunk>> effects;
   SdlPtr<Mix_Music, Mix_FreeMusic> music;
+  const Mix_Chunk* last_effect = nullptr;
+  Uint64 last_start_ms = 0;
 };
 
 Mixer::Mixer() : sounds_(std::make_unique<Sounds>()) {
@@ -74,6 +78,11 @@ void Mixer::PlayEffect(const std::filesystem::path& file, float volume) {
     effect.reset(Mix_LoadWAV(file.c_str()));
     if (!effect) throw CannotPlay(file);
   }
+  const Uint64 now = SDL_GetTicks64();
+  if (effect.get() == sounds_->last_effect && now - sounds_->last_start_ms < kUnisonMs) return;
+  sounds_->last_effect = effect.get();
+  sounds_->last_start_ms = now;
+
   int channel = Mix_GroupAvailable(kAllChannels);
   if (channel < 0) channel = Mix_GroupOldest(kAllChannels);
   if (!effect || channel < 0) return;

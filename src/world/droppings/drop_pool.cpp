@@ -1,10 +1,7 @@
 #include "world/droppings/drop_pool.h"
 
-#include <algorithm>
-
 #include "data/data_table_manager.h"
 #include "data/rows/ids.h"
-#include "frame/format.h"
 #include "frame/game_main.h"
 #include "frame/hit_test.h"
 #include "frame/home_focus.h"
@@ -31,16 +28,6 @@ constexpr float kMaxPopDelay = 1;
 constexpr int kUsualAdvertInterval = 500;
 constexpr int kCleanerEffects = 100;
 constexpr int kCleanerSounds = 20;
-// More than these in one frame would only hide each other.
-constexpr int kSweepEffects = 12;
-
-float SquaredDistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
-  const auto dot = [](Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; };
-  const Vec2 path = to - from;
-  const float along = std::clamp(Ratio(dot(point - from, path), dot(path, path)), 0.f, 1.f);
-  const Vec2 gap = point - (from + path * along);
-  return dot(gap, gap);
-}
 
 void Sparkle(const DropItem& item) {
   ParticleManager::Inst().LoadParticle(ParticleId::kHarvest, item.WorldPosition());
@@ -90,13 +77,7 @@ void DropPool::Start() {
 
 void DropPool::Update() {
   const Input& input = Engine::GetInput();
-  if (input.IsPointerHeld() || input.PointerWentUp()) {
-    // Measured on the floor, so that a finger that only scrolls the room sweeps nothing.
-    const Vec2 pointer =
-        _grid->ToDesignSpace().Unapply(input.PointerPosition() * kLocalUnitsPerWorldUnit);
-    const Vec2 before = std::exchange(last_pointer_, pointer);
-    if (MaySweep()) Sweep(input.PointerWentDown() ? pointer : before, pointer);
-  }
+  if ((input.IsPointerHeld() || input.PointerWentDown()) && MaySweep()) Sweep();
   if (!input.IsPointerHeld()) SendHarvest();
 }
 
@@ -134,22 +115,22 @@ bool DropPool::MaySweep() const {
          UI_Main::Inst().room->HasPress();
 }
 
-void DropPool::Sweep(Vec2 from, Vec2 to) {
+void DropPool::Sweep() {
+  // In the layer's own units, which spares converting thousands of positions.
   constexpr float kRadius = kTouchDistance * kLocalUnitsPerWorldUnit;
-  int swept = 0;
+  const Vec2 pointer = _grid->ToDesignSpace().Unapply(PointerPosition() * kLocalUnitsPerWorldUnit);
+  const int before = poo_counter;
   for (DropItem* item : _items) {
-    if (item->IsEmpty() ||
-        SquaredDistanceToSegment(item->GetNode().LocalPosition(), from, to) >= kRadius * kRadius) {
+    if (item->IsEmpty() || !IsNear(item->GetNode().LocalPosition(), pointer, Axis::Both, kRadius)) {
       continue;
     }
     ++PendingCount(item->poo_type);
+    ++poo_counter;
     item->SetEmpty();
-    if (++swept <= kSweepEffects) Sparkle(*item);
+    Sparkle(*item);
+    PlayHarvestSound();
   }
-  if (swept == 0) return;
-
-  poo_counter += swept;
-  PlayHarvestSound();
+  if (poo_counter == before) return;
   UI_Main::Inst().UpdatePoo(temp_poo_normal);
   ScrollView::HoldAround(GetNode());
 }

@@ -34,8 +34,7 @@ class DropPool : public Component {
   DropItem& TakeFree(std::size_t& index);
 
   bool MaySweep() const;
-  // In the layer's own units.
-  void Sweep(Vec2 from, Vec2 to);
+  void Sweep();
   int& PendingCount(PooType kind);
   void SendHarvest();
   void OnHarvestBack(const WireObject& answer);
@@ -47,7 +46,6 @@ class DropPool : public Component {
   Panel* _panel = nullptr;
   std::vector<DropItem*> _items;
 
-  Vec2 last_pointer_{};
   // Swept up, and not sent yet.
   int temp_poo_normal = 0;
   int temp_poo_gold = 0;
