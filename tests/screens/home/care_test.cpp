@@ -99,6 +99,7 @@ TEST_F(CareMenu, ALevelUpIsAnnouncedAndShown) {
   server_.Edit(uid(), [](server::Account& account) { account.player.exp = 19; });
   LogInAndSelect(0, 1000);
   Tap(kApple);
+  EXPECT_EQ(Client().Events().sounds.back(), "s_clear");  // After the creature's thanks.
   EXPECT_EQ(TakeHint(), Text(172));
   TapAt({-300, 300});
   EXPECT_EQ(TextOf("playerStatus/_home_lv"), Text(149) + " 2");
@@ -123,6 +124,11 @@ TEST_F(CareMenu, LateAnswersApplyToTheirOwnCreatureAndItem) {
   TapAt({-300, -400});
   ReleaseAnswers();
   EXPECT_FALSE(IsShown("nubiStatus"));
+
+  server_.RefuseNext(server::Error::kServerFault, kStatus);
+  TapAt(OnScreen(udid));
+  EXPECT_EQ(TextOf("_feed_value"), "5/10");
+  EXPECT_EQ(TakeHint(), "");
 }
 
 TEST_F(CareMenu, ClosesOnATapBesideItAndWhenItsCreatureLeaves) {

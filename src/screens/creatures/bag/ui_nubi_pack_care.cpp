@@ -22,6 +22,7 @@
 #include "world/effects/particle_manager.h"
 #include "world/items/item_manager.h"
 #include "world/records/item_unit.h"
+#include "world/rules/experience.h"
 
 namespace zv {
 namespace {
@@ -95,11 +96,13 @@ void UI_NubiPack::ExcuteItem(int item_id) {
 }
 
 void UI_NubiPack::OnFeedBack(int feed_item, const WireObject& answer) {
-  if (ApplyCare(feed_item, answer)) CreatureView::PlayFeedSound();
+  if (!ApplyCare(feed_item, answer)) return;
+  CreatureView::PlayFeedSound();
+  TakeExperience(answer);
 }
 
 void UI_NubiPack::OnCleanBack(int feed_item, const WireObject& answer) {
-  ApplyCare(feed_item, answer);
+  if (ApplyCare(feed_item, answer)) TakeExperience(answer);
 }
 
 bool UI_NubiPack::ApplyCare(int feed_item, const WireObject& answer) {

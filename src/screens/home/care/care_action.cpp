@@ -17,7 +17,6 @@
 #include "world/records/nubi_manager.h"
 #include "world/records/nubi_unit.h"
 #include "world/rules/currencies.h"
-#include "world/rules/experience.h"
 
 namespace zv::Care {
 namespace {
@@ -73,7 +72,6 @@ std::shared_ptr<NubiUnit> Apply(const WireObject& answer, int item_id) {
     ++GameMain::achiveUnit().feed_count;
     UI_Achive::CheckAchives(Measure::kFeeds);
   }
-  TakeExperience(answer);
   return creature;
 }
 

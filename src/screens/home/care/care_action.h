@@ -25,8 +25,8 @@ int ItemOf(const Node& cell);
 void Send(const NubiUnit& creature, int item_id, const OnRequestCallBack& on_fed,
           const OnRequestCallBack& on_washed, Indicator indicator = Indicator::None);
 
-// Applies a successful answer: the creature, the item's stack, the counters and the experience.
-// Gives the creature's record.
+// Applies a successful answer: the creature, the item's stack and the counters. Gives the
+// creature's record. The caller takes the experience last, so that a new level follows the thanks.
 std::shared_ptr<NubiUnit> Apply(const WireObject& answer, int item_id);
 
 // The floating gain, and the lather of a wash, at a world position.

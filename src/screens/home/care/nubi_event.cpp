@@ -9,6 +9,7 @@
 #include "world/creatures/zovevuva_inst.h"
 #include "world/missions/mission_manager.h"
 #include "world/records/nubi_unit.h"
+#include "world/rules/experience.h"
 
 namespace zv {
 
@@ -21,7 +22,7 @@ void NubiEvent::Show(ZovevuvaInst& creature) {
   nubiinst = &creature;
   nu = creature.pUnit;
   SetActive(true);
-  _grid->OpenAround(creature, *UI_Main::Inst()._scrollView, Weak(&NubiEvent::ExcuteItem));
+  _grid->OpenAround(creature, Weak(&NubiEvent::ExcuteItem));
   MissionManager::Inst().CheckLocalMissions(MissionId::kShopTour);
 }
 
@@ -35,7 +36,7 @@ void NubiEvent::ExcuteItem(Node& cell) {
 void NubiEvent::ShowNameCard() {
   NubiNameCard& card = *UI_Main::Inst()._nubiNameCard;
   card.Show(nu);
-  card.SetAnimationGroup(nubiinst->animations());
+  if (!nubiinst->animations().empty()) card.SetAnimationGroup(nubiinst->animations());
 }
 
 void NubiEvent::Update() {
@@ -57,6 +58,7 @@ ZovevuvaInst* NubiEvent::ApplyCare(int feed_item, const WireObject& answer) {
   _grid->UpdateAmounts();
   ZovevuvaInst* creature = UI_Main::Inst().creatures->Find(unit->udid);
   if (creature) Care::Delight(*creature, feed_item);
+  TakeExperience(answer);
   return creature;
 }
 

@@ -1,13 +1,11 @@
 #include "screens/home/care/radial_cells.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "data/rows/item_data.h"
 #include "frame/common_function.h"
 #include "frame/game_main.h"
 #include "platform/templates/schema.h"
-#include "platform/widgets/scroll_view.h"
 #include "world/creatures/room_creature.h"
 
 namespace zv {
@@ -16,8 +14,6 @@ namespace {
 constexpr float grid_dis = 0.2f;  // The radius, in world units.
 constexpr float kRadiansPerCell = 50 * 3.14f / 180;
 constexpr float kPopInStep = 0.05f;
-// Where the middle may be, clear of the screen's edges, the status panel and the bottom bar.
-constexpr Rect kRoomForMiddle{{-0.28f, -0.52f}, {0.28f, 0.5f}};
 // From here on a creature is out of sight.
 constexpr float kOffScreenX = kDesignSize.x / 2 / kLocalUnitsPerWorldUnit + kTouchDistance;
 
@@ -27,14 +23,9 @@ ZV_COMPONENT(RadialCells) {
   ZV_LINKS(_items);
 }
 
-void RadialCells::OpenAround(const RoomCreature& creature, ScrollView& room,
+void RadialCells::OpenAround(const RoomCreature& creature,
                              const NubiEventItem::OnExcuteItem& repeat) {
-  const Vec2 position = creature.WorldPosition();
-  MoveTo(position);
-  if (position.x < kRoomForMiddle.min.x || position.x > kRoomForMiddle.max.x) {
-    room.CenterOn(creature.GetNode());
-  }
-
+  GetNode().SetWorldPosition(creature.WorldPosition());
   ItemList stacks = GameMain::Inst().GetItemByPage(ItemPage::kCare);
   stacks.insert(stacks.begin(), nullptr);  // The name card.
   float place = 0;
@@ -50,14 +41,9 @@ void RadialCells::OpenAround(const RoomCreature& creature, ScrollView& room,
 }
 
 bool RadialCells::Follow(const RoomCreature& creature, int udid) {
-  MoveTo(creature.WorldPosition());
+  GetNode().SetWorldPosition(creature.WorldPosition());
   return creature.Shows(udid) && !Carry::IsAnyActive() &&
          std::abs(creature.WorldPosition().x) < kOffScreenX;
-}
-
-void RadialCells::MoveTo(Vec2 position) {
-  GetNode().SetWorldPosition({std::clamp(position.x, kRoomForMiddle.min.x, kRoomForMiddle.max.x),
-                              std::clamp(position.y, kRoomForMiddle.min.y, kRoomForMiddle.max.y)});
 }
 
 void RadialCells::UpdateAmounts() {

@@ -7,24 +7,19 @@
 namespace zv {
 
 class RoomCreature;
-class ScrollView;
 
 // The cells of a radial menu: the name card on top, then each food and wash item clockwise.
 // A tap on one runs the handler "ExcuteItem" of the menu that holds them.
 class RadialCells : public Component {
  public:
-  // Scrolls the room if the cells would not fit. `repeat` runs while an item's cell is held.
-  void OpenAround(const RoomCreature& creature, ScrollView& room,
-                  const NubiEventItem::OnExcuteItem& repeat);
+  // `repeat` runs while an item's cell is held.
+  void OpenAround(const RoomCreature& creature, const NubiEventItem::OnExcuteItem& repeat);
   // For each frame. False once that creature has left or is out of sight, or a drag has begun.
   bool Follow(const RoomCreature& creature, int udid);
   void UpdateAmounts();
 
  private:
   friend Reflect<RadialCells>;
-
-  // Around the position, or as near to it as the screen allows.
-  void MoveTo(Vec2 position);
 
   std::vector<NubiEventItem*> _items;
 };

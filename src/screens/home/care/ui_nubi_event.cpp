@@ -1,7 +1,6 @@
 #include "screens/home/care/ui_nubi_event.h"
 
 #include "platform/templates/schema.h"
-#include "platform/widgets/scroll_view.h"
 #include "screens/creatures/name_card/nubi_name_card.h"
 #include "screens/home/care/care_action.h"
 #include "screens/home/care/radial_cells.h"
@@ -10,6 +9,7 @@
 #include "world/creatures/sub_home_nubi_inst.h"
 #include "world/missions/mission_manager.h"
 #include "world/records/nubi_unit.h"
+#include "world/rules/experience.h"
 
 namespace zv {
 
@@ -22,7 +22,7 @@ void UI_NubiEvent::Show(std::shared_ptr<NubiUnit> unit, RoomCreature& target) {
   nu = std::move(unit);
   _target = &target;
   Show();
-  _grid->OpenAround(target, *UI_SubHome::Inst()._scrollView, Weak(&UI_NubiEvent::ExcuteItem));
+  _grid->OpenAround(target, Weak(&UI_NubiEvent::ExcuteItem));
   MissionManager::Inst().CheckLocalMissions(MissionId::kShopTour);
 }
 
@@ -59,12 +59,13 @@ std::shared_ptr<NubiUnit> UI_NubiEvent::ApplyCare(int feed_item, const WireObjec
   if (!WireObjectUtil::Accept(answer)) return nullptr;
   auto unit = Care::Apply(answer, feed_item);
   _grid->UpdateAmounts();
-  UI_SubHome* room = UI_SubHome::FindInst();
-  if (!room) return unit;
-  room->CheckEmoji(unit->udid);
-  if (SubHomeNubiInst* creature = room->Find(unit->udid)) Care::Delight(*creature, feed_item);
-  // The player may have turned to another creature, or to none.
-  if (IsActive() && nu == unit) room->ShowNubiDetail(*unit);
+  if (UI_SubHome* room = UI_SubHome::FindInst()) {
+    room->CheckEmoji(unit->udid);
+    if (SubHomeNubiInst* creature = room->Find(unit->udid)) Care::Delight(*creature, feed_item);
+    // The player may have turned to another creature, or to none.
+    if (IsActive() && nu == unit) room->ShowNubiDetail(*unit);
+  }
+  TakeExperience(answer);
   return unit;
 }
 

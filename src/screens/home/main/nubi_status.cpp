@@ -16,19 +16,24 @@ ZV_COMPONENT(NubiStatus) {
 
 void NubiStatus::Show(std::shared_ptr<NubiUnit> unit) {
   cacheNubi = std::move(unit);
-  SetActive(true);
-  WriteValues();
-  NetworkManager::mainRequestHandler().GetNubi(cacheNubi->udid, Keep(&NubiStatus::OnGetNubiBack));
+  NetworkManager::mainRequestHandler().GetNubi(cacheNubi->udid,
+                                               Keep(&NubiStatus::OnGetNubiBack, cacheNubi));
 }
 
 void NubiStatus::RefreshCurrent() {
   if (IsActive()) Show(cacheNubi);
 }
 
-// The record changes in place, so an answer about an earlier selection shows nothing wrong.
-void NubiStatus::OnGetNubiBack(const WireObject& answer) {
-  if (!WireObjectUtil::IsSucced(answer)) return;
-  NubiManager::AddNubi(answer.GetObject("nubi"));
+void NubiStatus::Close() {
+  cacheNubi = nullptr;
+  SetActive(false);
+}
+
+void NubiStatus::OnGetNubiBack(const std::shared_ptr<NubiUnit>& unit, const WireObject& answer) {
+  if (WireObjectUtil::IsSucced(answer)) NubiManager::AddNubi(answer.GetObject("nubi"));
+  // The player may have turned to another creature, or to none.
+  if (unit != cacheNubi) return;
+  SetActive(true);
   WriteValues();
 }
 

@@ -15,15 +15,15 @@ class WireObject;
 // How full and how clean the selected creature is.
 class NubiStatus : public Component {
  public:
-  // Shows what is known at once, and asks the server for the present values.
+  // Asks the server for the present values, and appears with its answer.
   void Show(std::shared_ptr<NubiUnit> unit);
   void RefreshCurrent();
-  void Close() { SetActive(false); }
+  void Close();
 
  private:
   friend Reflect<NubiStatus>;
 
-  void OnGetNubiBack(const WireObject& answer);
+  void OnGetNubiBack(const std::shared_ptr<NubiUnit>& unit, const WireObject& answer);
   void WriteValues();
 
   Label* _name = nullptr;
@@ -32,7 +32,7 @@ class NubiStatus : public Component {
   Slider* _clean_bar = nullptr;
   Label* _feed_value = nullptr;
   Label* _clean_value = nullptr;
-  std::shared_ptr<NubiUnit> cacheNubi;
+  std::shared_ptr<NubiUnit> cacheNubi;  // None once it is closed.
 };
 
 }  // namespace zv
