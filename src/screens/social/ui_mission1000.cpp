@@ -10,7 +10,6 @@
 #include "frame/node_ref.h"
 #include "frame/overlay/ui_common.h"
 #include "frame/overlay/ui_dialog.h"
-#include "frame/sound_manager.h"
 #include "net/requests.h"
 #include "platform/scene/task.h"
 #include "platform/templates/schema.h"
@@ -73,13 +72,11 @@ void UI_Mission1000::Play() {
 }
 
 Task UI_Mission1000::Sequence() {
-  SoundManager& sound = SoundManager::Inst();
   for (const NodeRef later :
        std::initializer_list<NodeRef>{_album, _name, _time, _lv99, _contunue, _tatoo}) {
     later->SetActive(false);
   }
   FadeWhiteMask(0, 1);
-  sound.PlaySound("skill");
   co_await Seconds{3};
 
   _certificate->SetActive(true);
@@ -88,7 +85,6 @@ Task UI_Mission1000::Sequence() {
 
   Reveal(*_lv99);
   _bg->Restart();
-  sound.PlaySound("win");
   co_await Seconds{2};
 
   Write(*_name, GameMain::player().GetName());
@@ -98,7 +94,6 @@ Task UI_Mission1000::Sequence() {
   co_await Seconds{2};
 
   Reveal(*_tatoo);
-  sound.PlaySound("s_clear");
   co_await Seconds{2};
 
   UI_Dialog::Inst().ShowDialogue(kFarewellDialogue, Weak(&UI_Mission1000::ShowContinue));

@@ -1,7 +1,5 @@
 #include "world/sub_home_panel/sub_home_handler.h"
 
-#include <algorithm>
-
 #include "frame/common_function.h"
 #include "frame/game_main.h"
 #include "frame/hit_test.h"
@@ -9,6 +7,7 @@
 #include "net/requests.h"
 #include "platform/templates/schema.h"
 #include "platform/widgets/grid.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "screens/home/main/function_menu.h"
 #include "screens/home/main/player_status.h"
@@ -24,6 +23,8 @@
 namespace zv {
 namespace {
 
+constexpr int kNoSubHomesText = 319;
+constexpr int kHowToMoveText = 320;
 constexpr float kHighlightScale = 1.1f;
 
 }  // namespace
@@ -33,7 +34,13 @@ ZV_COMPONENT(SubHomeHandler) {
   ZV_HANDLERS(Close, OnHover, OnRelease, ClickPanel, ClickAdd, ShowManager);
 }
 
+void SubHomeHandler::Init() {
+  _noItem->SetString(kNoSubHomesText);
+  _msg->SetString(kHowToMoveText);
+}
+
 void SubHomeHandler::Show() {
+  Init();
   _noItem->SetActive(false);
   _grid->SetActive(false);
   if (GameMain::Inst()._subHomes.empty()) {
@@ -44,18 +51,14 @@ void SubHomeHandler::Show() {
 
   UI_Main::Inst().functionMenu->Close();
   SetActive(true);
-  TransformUtil::PlayerTweener(_msg);
+  TransformUtil::PlayerTweener(_msg->GetNode().Parent());
 }
 
 void SubHomeHandler::Refresh() {
-  PutHomes(GameMain::Inst()._subHomes);
+  PutHomes(GameMain::Inst().GetSortedSubHome());
 }
 
-void SubHomeHandler::PutHomes(const SubHomeList& sub_homes) {
-  SubHomeList ordered = sub_homes;
-  GameMain::Inst().SubHomeSortAdjust(ordered);
-  std::ranges::stable_sort(ordered, {}, &SubHomeUnit::GetSortNumber);
-
+void SubHomeHandler::PutHomes(const SubHomeList& ordered) {
   _grid->SetActive(true);
   CommonFunction::CommonPutData(_items, ordered);
   _noItem->SetActive(ordered.empty());

@@ -8,12 +8,14 @@
 namespace zv {
 
 class Grid;
+class Label;
 class Sprite;
 
 // The home screen's panel of sub-homes. A tap on one goes there, and a creature or a decoration
 // that is dropped on one moves in.
 class SubHomeHandler : public Component {
  public:
+  void Init();
   void Show();
   void Close() { SetActive(false); }
   bool IsShow() const { return IsActive(); }
@@ -22,7 +24,7 @@ class SubHomeHandler : public Component {
 
   // After the sub-homes, their order or their creatures have changed.
   void Refresh();
-  void PutHomes(const SubHomeList& sub_homes);
+  void PutHomes(const SubHomeList& ordered);
   void ReCheckMain();
 
   // For each frame of a drag, and for its end. They do nothing while the panel is closed.
@@ -49,8 +51,8 @@ class SubHomeHandler : public Component {
 
   Grid* _grid = nullptr;
   std::vector<SubHomeHandlerItem*> _items;
-  Node* _noItem = nullptr;
-  Node* _msg = nullptr;
+  Label* _noItem = nullptr;
+  Label* _msg = nullptr;       // Its parent fades it out, with its plate.
   Sprite* _carried = nullptr;  // Stands in for a dragged object, which the panel covers.
   Handle<Node> covered_;       // That object, unseen meanwhile.
   bool IsMouseHoover = false;

@@ -9,7 +9,6 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/slider.h"
 #include "platform/widgets/sprite.h"
-#include "screens/home/main/ui_main.h"
 #include "world/rules/currencies.h"
 #include "world/rules/rewards.h"
 
@@ -72,7 +71,6 @@ void DailyItem::OnGetRewardBack(DailyStruct task, const WireObject& answer) {
   GrantReward(RewardOf(DataTableManager::GetMarketData(task.market_id)), answer,
               RewardFrom::kDailyTask);
   TakeCurrencies(answer);
-  UI_Main::Inst().UpdatePoo(0);
 }
 
 }  // namespace zv

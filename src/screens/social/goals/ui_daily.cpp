@@ -42,11 +42,11 @@ void UI_Daily::Show() {
 
 void UI_Daily::OnGetDailyBack(const WireObject& answer) {
   const bool accepted = WireObjectUtil::Accept(answer);
+  Node& daily_red_dot = *UI_Main::Inst()._daily_red_dot;
+  if (accepted) daily_red_dot.SetActive(false);
   if (IsDestroyed()) return;
   if (!accepted) return Close();
 
-  Node& daily_red_dot = *UI_Main::Inst()._daily_red_dot;
-  daily_red_dot.SetActive(false);
   CommonFunction::FillRows(
       _items, _grid, answer.GetArray("items"),
       [](DailyItem& row, const WireObject& task) { row.Init(DailyStruct(task)); });
