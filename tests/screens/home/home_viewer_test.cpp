@@ -1,3 +1,4 @@
+#include "screens/home/viewer/hview_nubi.h"
 #include "screens/social/social_test.h"
 #include "world/creatures/sprite_animated.h"
 #include "world/records/player.h"
@@ -150,7 +151,7 @@ TEST_F(HomeViewerTest, ATappedCreatureShowsItsNameEvenWithoutAReaction) {
   Wait(4);
   EXPECT_FALSE(IsShown("NubiNameHint"));
 
-  auto& animator = *NodeOf("HviewNubi/Pic").Get<SpriteAnimated>();
+  SpriteAnimated& animator = NodeOf("HviewNubi").Get<HviewNubi>()->_anim();
   NpcData::Animations idle_only = animator.AniGroup();
   idle_only.erase(SpriteAnimated::kReaction);
   animator.SetAniGroup(idle_only);

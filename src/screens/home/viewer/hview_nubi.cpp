@@ -30,7 +30,7 @@ void HviewNubi::Init(std::shared_ptr<NubiUnit> unit) {
 }
 
 void HviewNubi::CheckAni() {
-  anim->React();
+  _anim().React();
   const std::string name = pUnit->GetName();
   UI_Common::Inst().nubiNameHint->Show(name, GetNode());
   Log::Info("{}", name);

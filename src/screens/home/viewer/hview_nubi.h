@@ -12,6 +12,7 @@ class HviewNubi : public CreatureView {
   // It reacts to a tap, and tells its name.
   void CheckAni();
   int GetNubiUdid() const;
+  SpriteAnimated& _anim() const { return *anim; }
 };
 
 }  // namespace zv
