@@ -185,6 +185,32 @@ TEST_F(Home, TheMenuTogglesAndARefusedEntryLeavesTheHomeShown) {
   EXPECT_FALSE(IsShown("_menuPanel"));
 }
 
+TEST_F(Home, EachButtonOpensItsScreen) {
+  const std::pair<std::string, std::string> ways[] = {{"_menuGrid/0", "UI_Item"},
+                                                      {"_menuGrid/1", "UI_Rank"},
+                                                      {"_menuGrid/2", "UI_ZoveVuva"},
+                                                      {"_menuGrid/3", "UI_Store"},
+                                                      {"_menuGrid/4", "UI_Achive"},
+                                                      {"_functionPanel/0", "UI_NubiPack"},
+                                                      {"_functionPanel/1", "UI_Chat"},
+                                                      {"_functionPanel/2", "UI_Friend"},
+                                                      {"_functionPanel/4", "UI_DecoratePack"},
+                                                      {"@ClickSetting", "UI_Setting"},
+                                                      {"@ClickDaily", "UI_Daily"},
+                                                      {"@ClickMailBt", "UI_Mail"},
+                                                      {"_lotteryBt", "UI_Lottery"}};
+  LogIn();
+  for (const auto& [button, screen] : ways) {
+    if (button.starts_with("_menuGrid") != UI_Main::Inst().IsMenuPanelOpen()) Tap("@ClickMenuBt");
+    Tap(button);
+    Confirm();
+    ASSERT_TRUE(IsShown(screen)) << button;
+    NodeOf(screen).Get<UIScreen>()->Close();
+    Settle();
+    EXPECT_TRUE(UI_Main::Inst().IsActive() && UI_Main::IsFocus()) << screen;
+  }
+}
+
 TEST_F(Home, TheSlideModeCyclesAndIsSaved) {
   LogIn();
   for (const int mode : {1, 2, 3, 0, 1}) {
