@@ -28,12 +28,14 @@ TEST(Files, AWriteThatFailsHalfWayLeavesTheOldFileAndNoLitter) {
 
   rlimit before;
   getrlimit(RLIMIT_FSIZE, &before);
+  testing::internal::CaptureStderr();  // Into a file, so that the log finds the disk full too.
   const rlimit full_disk{8, before.rlim_max};
   const auto handler = std::signal(SIGXFSZ, SIG_IGN);
   setrlimit(RLIMIT_FSIZE, &full_disk);
   const bool written = WriteFileAtomically(dir / "new/save", "more than eight bytes");
   setrlimit(RLIMIT_FSIZE, &before);
   std::signal(SIGXFSZ, handler);
+  testing::internal::GetCapturedStderr();
 
   EXPECT_FALSE(written);
   EXPECT_EQ(ReadFile(dir / "new/save"), "old\0"s);

@@ -22,7 +22,8 @@ void Write(LogType type, std::string_view line) {
   if (current_sink) {
     current_sink(type, line);
   } else if (type != LogType::Log) {
-    fmt::print(stderr, "{}\n", line);
+    // Not fmt::print, which throws when the disk that it reports on is full.
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
   }
   // Taken out while it runs, so that a callback that logs does not call itself.
   if (Listener callback = std::exchange(current_callback, nullptr)) {
