@@ -90,6 +90,7 @@ TEST_F(HeadListTest, ClaimsATitleAndWearsIt) {
 
   Tap(kFirstTitle);
   EXPECT_EQ(Confirm(false), Text(307));
+  EXPECT_FALSE(HomeFocus::IsFocus());
   Tap(kFirstTitle);
   server_.RefuseNext(1004, kEquip);
   Confirm();

@@ -58,11 +58,10 @@ void HeadList::ShowWithoutTitle(const IdList& heads, OnSelelctHead on_select) {
 }
 
 void HeadList::Open(const IdList& heads, OnSelelctHead on_select, bool with_titles) {
-  HomeFocus::SetFocus(false);
   _title->SetString(kHeadsText);
   _titlePanel->SetActive(with_titles);
   _panels->Reposition();
-  SetActive(true);
+  ReOpen();
 
   for (Node* cell : _items) cell->SetName("0");
   CommonFunction::FillRows(_items, _grid, heads, [](Node& cell, int head_id) {
@@ -71,6 +70,11 @@ void HeadList::Open(const IdList& heads, OnSelelctHead on_select, bool with_titl
   });
   _grid->Reposition();
   onSelelctHead = std::move(on_select);
+}
+
+void HeadList::ReOpen() {
+  HomeFocus::SetFocus(false);
+  SetActive(true);
 }
 
 void HeadList::Close() {

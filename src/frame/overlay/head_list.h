@@ -26,7 +26,7 @@ class HeadList : public Component {
   void Wake() { CloseTitleHint(); }
   void Show(const IdList& heads, OnSelelctHead on_select);
   void ShowWithoutTitle(const IdList& heads, OnSelelctHead on_select);
-  void ReOpen() { SetActive(true); }
+  void ReOpen();
   void Close();
 
   void ShowTitleHint(const MarketData& title);

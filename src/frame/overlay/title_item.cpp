@@ -2,6 +2,7 @@
 
 #include "frame/format.h"
 #include "frame/game_main.h"
+#include "frame/home_focus.h"
 #include "frame/overlay/head_list.h"
 #include "frame/overlay/ui_common.h"
 #include "frame/sound_manager.h"
@@ -59,6 +60,7 @@ void TitleItem::ConfirmWindowNo() {
 }
 
 void TitleItem::ConfirmEquip() {
+  HomeFocus::SetFocus(false);  // The window has given it to the home, but the picker is not done.
   UI_Common::Inst().ShowLoadingFlower(true);
   NetworkManager::marketRequest().SendEquipTitle(marketData.ID,
                                                  Keep(&TitleItem::OnEquipBack, marketData.ID));
