@@ -174,6 +174,35 @@ TEST_F(CreatureBagTest, TheHomeFollowsWhatWasDoneInTheBag) {
   EXPECT_EQ(TextOf("NubiStatus/_name"), "Bean");
 }
 
+TEST_F(CreatureBagTest, OverASubHomeTheCardIsInReachAndTheRoomFollows) {
+  const int garden = server_.GiveSubHome(uid(), "Garden");
+  Give("Bun", 1002, 2, 50, 20, garden);
+  server_.GiveItem(uid(), kApple, 1);
+  server_.GiveItem(uid(), kSoap, 1);
+  LogIn();
+  Tap("_functionPanel/3");
+  Tap("SubHomeHandlerItem[0]");
+  ASSERT_TRUE(IsShown("UI_SubHome/#emoji_hungry") && IsShown("UI_SubHome/Flies"));
+  UI_NubiPack::Inst().Show();
+  Wait(1);
+  Tap("_pageItems[1]");
+  TapRow("Bun");
+  for (const char* cell : {"Column/101", "Column/111"}) Tap(cell);
+  EXPECT_FALSE(IsShown("UI_SubHome/#emoji_hungry") || IsShown("UI_SubHome/Flies"));
+
+  Tap("Column/name_card");
+  EXPECT_FALSE(IsShown("UI_SubHome"));
+  Tap("@ClickPack");
+  SkipDialogue();
+  Tap("@ClickSell");
+  Confirm();
+  Wait(1.5);
+  EXPECT_TRUE(IsShown("_noNubi"));
+  Tap("UI_NubiPack/Close");
+  EXPECT_TRUE(IsShown("UI_SubHome"));
+  EXPECT_FALSE(IsShown("UI_Main") || IsShown("SubHomeNubiInst"));
+}
+
 TEST_F(CreatureBagTest, ALateCareAnswerFindsItsCreatureAfterSortingOrClosing) {
   GiveFour();
   server_.GiveItem(uid(), kApple, 2);

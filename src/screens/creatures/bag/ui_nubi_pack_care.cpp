@@ -51,6 +51,10 @@ void FillCells(std::vector<Node*>& cells, Grid& grid, const ItemList& stacks) {
 
 // Or the home would go on showing a hunger, flies or items that are gone.
 void RefreshAtHome(const NubiUnit& unit) {
+  if (UI_SubHome* room = UI_SubHome::FindInst()) {
+    room->CheckEmoji(unit.udid);
+    room->CheckFly(unit.udid);
+  }
   const UI_Main& home = UI_Main::Inst();
   if (home.nubiEvent->IsActive()) home.nubiEvent->_grid->UpdateAmounts();
   ZovevuvaInst* creature = home.creatures->Find(unit.udid);
