@@ -37,7 +37,7 @@ class DecorationStorageTest : public GameTest {
   void Act(int row, const std::string& button) {
     Tap("UI_DecoratePack/_items[" + std::to_string(row) + "]");
     Shot("storage_actions");
-    Tap("Actions/" + button);
+    Tap("Actions/Grid/" + button);
   }
 };
 

@@ -7,11 +7,12 @@
 #include "platform/templates/schema.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/sprite.h"
+#include "world/creatures/sprite_animated.h"
 
 namespace zv {
 
 ZV_COMPONENT(NubiIlastItem) {
-  ZV_LINKS(_pic, _decorate, _starGrid, _stars);
+  ZV_LINKS(anim, _pic, _decorate, _starGrid, _stars);
 }
 
 void NubiIlastItem::Init(const NpcData& species) {
@@ -37,6 +38,7 @@ void NubiIlastItem::ShowAs(const NpcData* species, const ItemData* item) {
   pdata = species;
   idata = item;
   SetActive(!isEmpty());
+  anim->Stop();
   _pic->SetActive(species != nullptr);
   _decorate->SetActive(item != nullptr);
   _starGrid->SetActive(species != nullptr);

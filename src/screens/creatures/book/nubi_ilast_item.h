@@ -11,6 +11,7 @@ class Grid;
 struct ItemData;
 struct NpcData;
 class Sprite;
+class SpriteAnimated;
 
 // One cell of the collection book: a species or a decoration, a silhouette until it is collected.
 class NubiIlastItem : public Component {
@@ -32,6 +33,7 @@ class NubiIlastItem : public Component {
   void ShowAs(const NpcData* species, const ItemData* item);
 
   Sprite* _pic = nullptr;
+  SpriteAnimated* anim = nullptr;  // Kept still: only the detail pane moves.
   Sprite* _decorate = nullptr;
   Grid* _starGrid = nullptr;
   std::vector<Node*> _stars;

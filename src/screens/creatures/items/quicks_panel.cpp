@@ -56,7 +56,7 @@ void QuicksPanel::AddQuickItem(const ItemUnit& stack) {
   pinned.push_back(stack.data_id);
   PutItems();
   SoundManager::Inst().PlaySound("s_put");
-  GameMain::SaveAll();
+  GameMain::Inst().Save();
 }
 
 bool QuicksPanel::IsInRange(float y) const {

@@ -48,6 +48,10 @@ constexpr std::array<Filter, 5> kFilters{{
     {392, &ItemUnit::IsOther, true},
 }};
 
+const Filter& FilterOf(int page) {
+  return page >= 0 && page < std::ssize(kFilters) ? kFilters[page] : kFilters.front();
+}
+
 ItemList ListStacks(const Filter& filter) {
   ItemList stacks = GameMain::Inst().GetItems();
   std::erase_if(stacks, [&](const auto& stack) {
@@ -85,7 +89,7 @@ void UI_Item::Show() {
   HomeFocus::SetFocus(false);
   SetActive(true);
 
-  const ItemList stacks = ListStacks(kFilters.at(filterPage));
+  const ItemList stacks = ListStacks(FilterOf(filterPage));
   CommonFunction::FillRows(_items, _grid, stacks, &ItemSlot::Init);
   _grid->Reposition();
   _scrollView->ResetPosition();

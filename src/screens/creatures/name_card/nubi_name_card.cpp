@@ -66,7 +66,7 @@ void Toggle(IdList& list, int id) {
 }  // namespace
 
 ZV_COMPONENT(NubiNameCard) {
-  ZV_LINKS(_pic, anim, _name, _sex, _birth, _age, _hungry, _dps, _time, _love, _stars);
+  ZV_LINKS(anim, _pic, _name, _sex, _birth, _age, _hungry, _dps, _time, _love, _stars);
   ZV_LINKS(_pooTitle, _poo, _poo_gold, _poo_rainbow, _pooGrid, _objPooGold, _objPooRainbow);
   ZV_LINKS(_locker, _freeRunText, _freeRunBt);
   ZV_HANDLERS(ClickEditName, ClickNubi, ClickLock, ClickFreeSingleRun, ClickPack, Close);
@@ -171,7 +171,7 @@ void NubiNameCard::OnChangeNameBack(const std::shared_ptr<NubiUnit>& unit,
   if (!WireObjectUtil::Accept(answer)) return;
   unit->nick_name = cache_new_name;
   if (Shows(*unit)) _name->SetText(unit->GetName());
-  UI_Main::Inst().nubiStatus->RefreshCurrent();
+  UI_Main::Inst().nubiStatus->Redraw();
   UI_Common::Inst().ShowFloatHint(kRenamedText);
 }
 

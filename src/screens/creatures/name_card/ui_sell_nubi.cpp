@@ -94,7 +94,6 @@ void UI_SellNubi::RemoveCreature() {
   NubiManager::DeleteNubi(*pUnit);
   if (home._nubiNameCard->Shows(*pUnit)) home._nubiNameCard->Close();
   home.ClearSelection();
-  home.UpdatePoo();
 }
 
 void UI_SellNubi::CloseAfterDia() {

@@ -48,6 +48,7 @@ std::string UsageText(int used, const HomeLimit& limit) {
 ZV_COMPONENT(PlayerDetail) {
   ZV_LINKS(_grid, _crystal, _money, _rateTitle, _rateValue, _stars);
   ZV_LINKS(_subHomePanel, _subHomeGrid);
+  ZV_OPTIONAL_LINKS(_items, _subHomeItems);
   ZV_HANDLERS(Close, ClickSubHomeItem);
 }
 

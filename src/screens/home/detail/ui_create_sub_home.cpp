@@ -38,7 +38,8 @@ constexpr int kCreatedText = 318;
 constexpr int kTicketQuestion = 369;
 constexpr int kNoPortraitText = 90350;
 constexpr std::array chickDia{20086, 20087, 20088};
-constexpr NameRule kNameRule{.max_length = 9};
+constexpr NameRule kTypedNameRule{.max_length = 9};
+constexpr NameRule kSentNameRule{.max_length = 10};
 
 bool IsCurrency(int item_id) {
   return item_id == ItemId::kPoo || item_id == ItemId::kMoney || item_id == ItemId::kCrystal;
@@ -133,7 +134,7 @@ void UI_CreateSubHome::ClickName() {
 
 void UI_CreateSubHome::OnNameInput(const std::string& name) {
   Log::Info("Sub-home name: {}", name);
-  if (!CheckName(name, kNameRule)) return;
+  if (!CheckName(name, kTypedNameRule)) return;
   name_id = name;
   _name->SetText(SubHomeUnit::ShownName(name_id));
   SoundManager::Inst().PlaySound("s_put");
@@ -141,6 +142,7 @@ void UI_CreateSubHome::OnNameInput(const std::string& name) {
 
 void UI_CreateSubHome::ClickCreate(Node& button) {
   TransformUtil::PlayerTweenScale(button);
+  if (!CheckName(name_id, kSentNameRule)) return;
   const int currency = Background().ParmC;
   const int funds = IsCurrency(currency) ? OwnedItems(currency) : 0;
   if (funds < cost()) return UI_Common::Inst().ShowCommonHint(kCannotPayText);

@@ -19,6 +19,10 @@ class NubiStatus : public Component {
   void Show(std::shared_ptr<NubiUnit> unit);
   void RefreshCurrent();
   void Close();
+  // From the record alone.
+  void Redraw() {
+    if (IsActive()) WriteValues();
+  }
 
  private:
   friend Reflect<NubiStatus>;

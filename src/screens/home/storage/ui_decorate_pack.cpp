@@ -108,8 +108,8 @@ void UI_DecoratePack::ClickPanel() {
   TransformUtil::PlayerTweenScale(row);
   curdUnit = row->dUnit;
   _actionPanel->SetActive(true);
-  _actionPanel->At<Sprite>("Back/Pic").SetSprite(curdUnit->GetData().Art2D);
-  _actionPanel->At<Label>("Back/Name").SetText(curdUnit->GetName());
+  _actionPanel->At<Sprite>("Pic").SetSprite(curdUnit->GetData().Art2D);
+  _actionPanel->At<Label>("Name").SetText(curdUnit->GetName());
 }
 
 void UI_DecoratePack::ClickAction(Node& button) {
