@@ -108,7 +108,7 @@ TEST_F(CreatureBagTest, TabsShowEachHomesOwnCreatures) {
   GameMain::Inst()._nubiLockList.AddOnce(NubiManager::GetAllNubis()[0]->udid);
   Open();
   EXPECT_THAT(TextsOf("_pageItems/_count"), ElementsAre("4", "1", "0"));
-  Shot("bag");
+  Shot("creature_bag");
 
   Tap("_pageItems[1]");
   EXPECT_THAT(Names(), ElementsAre("Eve"));
