@@ -2,7 +2,7 @@
 
 #include "frame/common_function.h"
 #include "frame/game_main.h"
-#include "platform/audio/audio_device.h"
+#include "platform/audio/players.h"
 #include "platform/templates/schema.h"
 
 namespace zv {
@@ -11,7 +11,10 @@ ZV_COMPONENT(SoundManager) {}
 
 void SoundManager::Wake() {
   if (std::exchange(isWaking, true)) return;
-  SetBgmVolume(GameMain::saveData().BGM_Volume);
+  syncSound = &GetNode().Add<EffectPlayer>();
+  Bgm = &GetNode().AddChild("MainBGM").Add<MusicSource>();
+  syncSound->volume = GameMain::saveData().Sound_Volume;
+  Bgm->SetVolume(GameMain::saveData().BGM_Volume);
 }
 
 const AudioClip* SoundManager::LoadSound(const std::string& key) {
@@ -21,26 +24,25 @@ const AudioClip* SoundManager::LoadSound(const std::string& key) {
 }
 
 void SoundManager::PlaySound(const std::string& key) {
-  const AudioClip* clip = LoadSound(key);
-  if (clip) Engine::GetAudio().PlayEffect(*clip, GameMain::saveData().Sound_Volume);
+  syncSound->Play(LoadSound(key));
 }
 
 void SoundManager::PlayBGM(const std::string& key) {
-  Engine::GetAudio().StopMusic();
-  if (const AudioClip* clip = LoadSound(key)) Engine::GetAudio().PlayMusic(*clip);
+  Bgm->Play(LoadSound(key));
 }
 
 void SoundManager::SetPause(bool paused) {
-  Engine::GetAudio().PauseMusic(paused);
+  Bgm->SetPaused(paused);
 }
 
 void SoundManager::SetBgmVolume(float volume) {
   GameMain::saveData().BGM_Volume = volume;
-  Engine::GetAudio().SetMusicVolume(volume);
+  Bgm->SetVolume(volume);
 }
 
 void SoundManager::SetSoundVolume(float volume) {
   GameMain::saveData().Sound_Volume = volume;
+  syncSound->volume = volume;
 }
 
 }  // namespace zv

@@ -8,6 +8,8 @@
 namespace zv {
 
 struct AudioClip;
+class EffectPlayer;
+class MusicSource;
 
 // Plays effects and one looping tune, by key. A key without a clip plays nothing.
 class SoundManager : public Service<SoundManager> {
@@ -26,6 +28,8 @@ class SoundManager : public Service<SoundManager> {
   void SetSoundVolume(float volume);
 
  private:
+  EffectPlayer* syncSound = nullptr;  // Both are made by Wake.
+  MusicSource* Bgm = nullptr;
   std::map<std::string, std::shared_ptr<const AudioClip>> audioPool;
   bool isWaking = false;
 };
