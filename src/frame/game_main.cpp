@@ -1,7 +1,6 @@
 #include "frame/game_main.h"
 
 #include "data/data_table_manager.h"
-#include "data/table_files.h"
 #include "frame/corutine_instance.h"
 #include "frame/format.h"
 #include "frame/overlay/ui_common.h"
@@ -16,6 +15,7 @@
 #include "platform/templates/template_library.h"
 #include "platform/text/fonts.h"
 #include "platform/text/translations.h"
+#include "screens/home/login/file_data_loader.h"
 #include "screens/home/login/ui_login.h"
 #include "screens/home/main/ui_main.h"
 #include "screens/social/goals/ui_daily.h"
@@ -54,22 +54,19 @@ FontFace FaceOf(int slot) {
 }  // namespace
 
 ZV_COMPONENT(GameMain) {
-  ZV_LINKS(_UIRoot, soundManager, _common, networkManager);
-  ZV_OPTIONAL_LINKS(_login);
+  ZV_LINKS(_UIRoot, soundManager, _common, _login, networkManager);
   ZV_HANDLERS(OnGameQuit);
 }
 
 void GameMain::Awake() {
   Engine::GetTranslations().SetLookup(&DataTableManager::GetTableString);
-  // The title screen loads them itself, and may prefer downloaded ones.
-  if (!_login) LoadTableFromResources();
   LoadData();
   const PlayerSaveData& save = saveData();
   SetLanguage(save.Uid == 0 ? SlotOf(Engine::GetDevice().language) : save.LanguageSet);
   soundManager->Wake();
   _common->Wake();
-  // The link is given up, since the title screen is destroyed at the login.
-  if (UI_Login* login = std::exchange(_login, nullptr)) login->WakeLogin();
+  // The title screen loads the tables. Its link is given up, since the login destroys it.
+  std::exchange(_login, nullptr)->WakeLogin();
 }
 
 void GameMain::Update() {
@@ -130,7 +127,7 @@ void GameMain::LoadData() {
 
 void GameMain::LoadTableFromResources() {
   for (const EnumDataTables kind : kDataTables) {
-    TableFiles::DecompressDataFromResource(EnumClassValue::GetFileName(kind));
+    FileDataLoader::DecompressDataFromResource(EnumClassValue::GetFileName(kind));
   }
 }
 

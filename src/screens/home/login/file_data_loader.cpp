@@ -2,7 +2,6 @@
 
 #include "data/data_utility.h"
 #include "data/enum_data_tables.h"
-#include "data/table_files.h"
 #include "frame/corutine_instance.h"
 #include "frame/format.h"
 #include "frame/game_main.h"
@@ -25,6 +24,15 @@ constexpr std::int64_t kLargestInKilobytes = 100'000;
 constexpr int kDownloadQuestionString = 103;
 constexpr int kCheckFailedString = 90100;
 constexpr int kDownloadFailedString = 90101;
+
+// Names come from the server and end up in paths, so this is asked first.
+bool IsTableName(std::string_view name) {
+  return EnumClassValue::GetEnumDataTables(name) != EnumDataTables::None;
+}
+
+std::filesystem::path CachePath(const std::string& name) {
+  return std::filesystem::path(Engine::DataPath()) / (name + ".bytes");
+}
 
 void UseServer(const ServerList& server) {
   NetworkManager& network = NetworkManager::Inst();
@@ -98,10 +106,10 @@ void FileDataLoader::LoadTableFromResourcesDefault(bool callCompelete) {
 }
 
 bool FileDataLoader::LoadCached(const std::string& name) {
-  const std::filesystem::path path = TableFiles::CachePath(name);
+  const std::filesystem::path path = CachePath(name);
   std::error_code unreadable;
   if (!std::filesystem::exists(path, unreadable)) return false;
-  if (sources_[name] != Source::Cache && !TableFiles::UncompressDataFromFile(name, path)) {
+  if (sources_[name] != Source::Cache && !UncompressDataFromFile(name, path)) {
     return false;
   }
   sources_[name] = Source::Cache;
@@ -111,7 +119,7 @@ bool FileDataLoader::LoadCached(const std::string& name) {
 void FileDataLoader::LoadBuiltIn(const std::string& name) {
   if (sources_[name] == Source::BuiltIn) return;
   Log::Info("[LZMA] --- Read Resource:{}", name);
-  if (TableFiles::DecompressDataFromResource(name)) sources_[name] = Source::BuiltIn;
+  if (DecompressDataFromResource(name)) sources_[name] = Source::BuiltIn;
 }
 
 void FileDataLoader::LoadCompelete() {
@@ -144,7 +152,7 @@ void FileDataLoader::CheckUpdateCallback(const std::string& text) {
 std::vector<UpdateFileInfo> FileDataLoader::OutdatedFiles() {
   std::vector<UpdateFileInfo> files;
   for (const UpdateFileInfo& file : GameMain::serverInfo().Datas) {
-    if (!TableFiles::IsTableName(file.FileName)) {
+    if (!IsTableName(file.FileName)) {
       Log::Warning("The server lists {}, which is no table", file.FileName);
     } else if (!IsUpToDate(file)) {
       Log::Info("發現更新AAA {} Version:{}", file.FileName, file.VersionNum);
@@ -208,9 +216,9 @@ Task FileDataLoader::WaitingLoading() {
 
 // The version is recorded last, so that it never speaks for a file that is not there.
 bool FileDataLoader::Install(const UpdateFileInfo& file, std::string_view body) {
-  if (!TableFiles::UnCompressDataFromByte(file.FileName, body)) return false;
+  if (!UnCompressDataFromByte(file.FileName, body)) return false;
   sources_[file.FileName] = Source::Cache;
-  if (!WriteFileAtomically(TableFiles::CachePath(file.FileName), body)) return false;
+  if (!WriteFileAtomically(CachePath(file.FileName), body)) return false;
   GameMain::Inst().UpdateDataInfo(file);
   return true;
 }

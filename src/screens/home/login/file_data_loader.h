@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +19,11 @@ class FileDataLoader : public Component {
   static std::string SizeText(std::int64_t bytes);
   // Asks the player, unless the web server's answer is no size.
   static bool OfferDownload(std::string_view size_answer, Once<> on_yes);
+
+  // Each gives false, and leaves the table as it was, unless the file holds a list of rows.
+  static bool UncompressDataFromFile(const std::string& name, const std::filesystem::path& path);
+  static bool UnCompressDataFromByte(const std::string& name, std::string_view bytes);
+  static bool DecompressDataFromResource(const std::string& name);
 
   // From the cache, failing that from the built-in files. A table is unpacked only once.
   void LoadTableFromLocalDefault(bool callCompelete);

@@ -1,5 +1,4 @@
-#include "data/table_files.h"
-
+// How FileDataLoader turns a packed file into the rows of a table.
 #include "data/data_table_manager.h"
 #include "platform/base/log.h"
 #include "platform/engine.h"
@@ -7,8 +6,9 @@
 #include "platform/storage/files.h"
 #include "platform/storage/resources.h"
 #include "platform/wire/packed_file.h"
+#include "screens/home/login/file_data_loader.h"
 
-namespace zv::TableFiles {
+namespace zv {
 namespace {
 
 void Load(const std::string& name, std::string_view text) {
@@ -17,20 +17,13 @@ void Load(const std::string& name, std::string_view text) {
 
 }  // namespace
 
-bool IsTableName(std::string_view name) {
-  return EnumClassValue::GetEnumDataTables(name) != EnumDataTables::None;
-}
-
-std::filesystem::path CachePath(const std::string& name) {
-  return std::filesystem::path(Engine::DataPath()) / (name + ".bytes");
-}
-
-bool UncompressDataFromFile(const std::string& name, const std::filesystem::path& path) {
+bool FileDataLoader::UncompressDataFromFile(const std::string& name,
+                                            const std::filesystem::path& path) {
   const std::optional<std::string> bytes = ReadFile(path);
   return bytes && UnCompressDataFromByte(name, *bytes);
 }
 
-bool UnCompressDataFromByte(const std::string& name, std::string_view bytes) {
+bool FileDataLoader::UnCompressDataFromByte(const std::string& name, std::string_view bytes) {
   const std::optional<std::string> text = UnpackLzma(bytes);
   // The format has no checksum, and loading a wrong text would empty the table.
   if (!text || !JsonValue::Parse(*text).As<JsonValue::List>()) {
@@ -41,7 +34,7 @@ bool UnCompressDataFromByte(const std::string& name, std::string_view bytes) {
   return true;
 }
 
-bool DecompressDataFromResource(const std::string& name) {
+bool FileDataLoader::DecompressDataFromResource(const std::string& name) {
   const std::optional<std::string> bytes = Engine::GetResources().Read("json/" + name);
   const std::optional<std::string> text = bytes ? UnpackLzma(*bytes) : std::nullopt;
   if (!text) {
@@ -52,4 +45,4 @@ bool DecompressDataFromResource(const std::string& name) {
   return true;
 }
 
-}  // namespace zv::TableFiles
+}  // namespace zv
