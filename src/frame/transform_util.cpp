@@ -2,20 +2,12 @@
 
 #include <stdexcept>
 
-#include "platform/engine.h"
+#include "frame/overlay/ui_common.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/tween.h"
 
 namespace zv::TransformUtil {
 namespace {
-
-// The pop of a scene that names none.
-constexpr Vec2 kPopScale{1.18f, 1.18f};
-constexpr float kPopSeconds = 0.18f;
-
-struct Pop {
-  Handle<TweenScale> model;
-};
 
 template <class T>
 T& Need(const Node& object, std::string_view what) {
@@ -34,17 +26,13 @@ TweenScale& ScaleTweenOf(Node& object) {
 }  // namespace
 
 void PlayerTweenScale(NodeRef object) {
-  const TweenScale* model = Engine::Local<Pop>().model.Get();
+  const TweenScale& model = *UI_Common::Inst().GlobalTweenScale;
   TweenScale& tween = ScaleTweenOf(*object);
-  tween.from = model ? model->from : kPopScale;
-  tween.to = model ? model->to : Vec2{1, 1};
-  tween.duration = model ? model->duration : kPopSeconds;
-  tween.ease = model ? model->ease : Ease::Out;
+  tween.from = model.from;
+  tween.to = model.to;
+  tween.duration = model.duration;
+  tween.ease = model.ease;
   tween.Restart();
-}
-
-void SetGlobalTweenScale(TweenScale& tween) {
-  Engine::Local<Pop>().model = &tween;
 }
 
 void PlayerTweener(NodeRef object) {

@@ -5,14 +5,10 @@
 
 namespace zv {
 
-class TweenScale;
-
 namespace TransformUtil {
 
 // The pop of a tapped row, cell or button.
 void PlayerTweenScale(NodeRef object);
-// The tween that every pop copies.
-void SetGlobalTweenScale(TweenScale& tween);
 // Plays the object's first tween from its beginning.
 void PlayerTweener(NodeRef object);
 void PlayerTweener(NodeRef object, Once<> on_finished);

@@ -81,16 +81,6 @@ TEST_F(CommonFunctionTest, HitsSkipWhatIsHiddenRefusedOrGone) {
   EXPECT_FALSE(FirstHit(handles, Axis::Y, 1));
 }
 
-TEST_F(CommonFunctionTest, APopEndsAtFullSizeAndDoesNotRepeatOnShowing) {
-  Node& button = Make("<Node/>");
-  TransformUtil::PlayerTweenScale(button);
-  EXPECT_GT(button.Scale().x, 1.1f);
-  Wait(0.25f);
-  button.SetActive(false);
-  button.SetActive(true);
-  EXPECT_EQ(button.Scale().x, 1);
-}
-
 TEST_F(CommonFunctionTest, TheRareFunctions) {
   std::vector<std::uint16_t> numbers = {9, 5, 3, 4, 1};
   QuickSort(numbers, 1, 3);

@@ -9,6 +9,7 @@
 #include "frame/overlay/ui_circle_mask.h"
 #include "frame/overlay/ui_common.h"
 #include "frame/overlay/ui_dialog.h"
+#include "frame/transform_util.h"
 #include "platform/base/utf8.h"
 #include "support/client_test.h"
 
@@ -49,6 +50,16 @@ TEST_F(Overlay, TheBackKeyAsksBeforeQuitting) {
   EXPECT_FALSE(Client().WantsToQuit());
   Wait(1);
   EXPECT_TRUE(Client().WantsToQuit());
+}
+
+TEST_F(Overlay, APopEndsAtFullSizeAndDoesNotRepeatOnShowing) {
+  Node& button = Common().GetNode().AddChild("Button");
+  TransformUtil::PlayerTweenScale(button);
+  EXPECT_GT(button.Scale().x, 1.1f);
+  Wait(0.25f);
+  button.SetActive(false);
+  button.SetActive(true);
+  EXPECT_EQ(button.Scale().x, 1);
 }
 
 TEST_F(Overlay, ACallbackMayOpenItsOwnWindowAgain) {

@@ -59,7 +59,6 @@ ZV_COMPONENT(UI_Common) {
 }
 
 void UI_Common::Wake() {
-  TransformUtil::SetGlobalTweenScale(*GlobalTweenScale);
   singleMessage->Wake();
   headList->Wake();
   floatPic->Wake();
