@@ -23,7 +23,7 @@ Command Message(std::string_view cmd, std::string_view pn, WireObject values) {
 }
 
 Command Reply(const Command& request, WireObject values, bool succeeded, int code) {
-  // The heartbeat has no callback. Its answer carries an id that no client hands out.
+  // Only a push goes without an id. No client hands out this one.
   constexpr int kNoCallback = -1;
   const int* id = std::get_if<int>(request.params.Find("callback_id"));
   values.PutInt("callback_id", id ? *id : kNoCallback);
@@ -36,6 +36,11 @@ Command Reply(const Command& request, WireObject values, bool succeeded, int cod
 std::string_view SubCommandOf(const Command& command) {
   const auto* pn = std::get_if<std::string>(command.params.Find("pn"));
   return pn ? std::string_view(*pn) : std::string_view();
+}
+
+bool IsHeartbeat(const Command& request) {
+  return request.cmd == Cmd::kMain && SubCommandOf(request) == "4" &&
+         !request.params.Has("callback_id");
 }
 
 Command AnswerTo(const Command& request, WireObject values) {

@@ -19,6 +19,8 @@ inline constexpr char kFriend[] = "5";
 
 // The "pn" of a request or an answer; empty if it has none.
 std::string_view SubCommandOf(const Command& command);
+// Nobody waits for its answer, so it gets none.
+bool IsHeartbeat(const Command& request);
 
 Command AnswerTo(const Command& request, WireObject values);
 Command RefusalOf(const Command& request, int code);

@@ -65,12 +65,16 @@ void Lobby::Handle(int connection, const Command& request) {
   // After taking over an account, the client logs into the game on the connection it already has.
   if (outcome.logged_in) Seat(connection, *outcome.logged_in);
 
-  if (interceptors_.answer) {
-    interceptors_.answer(connection, request, std::move(outcome.answer));
-  } else {
-    sockets_.Send(connection, outcome.answer);
-  }
+  if (!IsHeartbeat(request)) Answer(connection, request, std::move(outcome.answer));
   for (const auto& [uid, push] : outcome.pushes) Push(uid, push);
+}
+
+void Lobby::Answer(int connection, const Command& request, Command answer) {
+  if (interceptors_.answer) {
+    interceptors_.answer(connection, request, std::move(answer));
+  } else {
+    sockets_.Send(connection, answer);
+  }
 }
 
 void Lobby::Handle(int connection, const LogoutRequest&) {

@@ -42,6 +42,7 @@ class Lobby {
   void Handle(int connection, const JoinRoomRequest& join);
   void Handle(int connection, const Command& request);
   void Handle(int connection, const LogoutRequest&);
+  void Answer(int connection, const Command& request, Command answer);
 
   std::optional<int> ConnectionOf(int uid) const;
   // Kicks any other connection of that player.

@@ -10,6 +10,8 @@ namespace {
 
 using enum MainPn;
 
+constexpr int kNoCallbackId = -1;
+
 }  // namespace
 
 void MainRequestHandler::OnResponse(std::string_view pn, const WireObject& answer) const {
@@ -19,7 +21,8 @@ void MainRequestHandler::OnResponse(std::string_view pn, const WireObject& answe
     const std::string& text = answer.GetText("msg");
     UI_SystemMsg::Inst().Show(text);
   } else if (Is(pn, kServerTime) && !answer.Has("callback_id")) {
-    print("Heartbeat answered: " + answer.Dump());
+    // The heartbeat is sent without an id, so this is not a malformed answer.
+    network().ExcuteCallback(kNoCallbackId, answer);
   } else {
     RunCallback(answer);
   }

@@ -56,8 +56,8 @@ class NetworkManager : public Service<NetworkManager> {
   // Leaves for good, on the way out of the game.
   void DisConnect();
   void OnKicked(const WireObject& push);
-  // Only a client with a UDP channel would raise this; ours has none.
   void OnConnectLost(const ConnectionLost& event);
+  // Only a client with a UDP channel would raise this; ours has none.
   static void OnUdpInit();
   // From the room join until Logout. Losing the connection does not clear it.
   bool isConnected() const { return is_connected_; }

@@ -82,7 +82,6 @@ TEST_F(ConnectionTest, TheHeartbeatKeepsItsPaceAcrossAFocusChange) {
     return server_.Requests(kHeartbeat).size();
   };
   EXPECT_EQ(beats_after(34), 0);
-  server_.EditNextAnswer(kHeartbeat, [](WireObject& answer) { answer.Remove("callback_id"); });
   EXPECT_EQ(beats_after(2), 1);
   EXPECT_EQ(beats_after(20), 1);
   Engine::GetScene().NotifyFocus(false);
@@ -92,7 +91,12 @@ TEST_F(ConnectionTest, TheHeartbeatKeepsItsPaceAcrossAFocusChange) {
   EXPECT_EQ(
       server_.Requests(kHeartbeat).at(0),
       WireObject().PutText("pn", "4").PutInt("uid", uid()).PutText("pwd", account().password));
-  EXPECT_TRUE(IsWaiting()) << "its answer is no business of the screens";
+  EXPECT_FALSE(Logged("Callback id"));
+
+  server_.Push(uid(), {"main", WireObject().PutText("pn", "4")});
+  Wait(1);
+  EXPECT_TRUE(Logged("Callback id"));
+  EXPECT_TRUE(IsWaiting()) << "an answer to it is no business of the screens";
 }
 
 TEST_F(ConnectionTest, ARefusedRequestReconnectsAndClearsItsIndicators) {
