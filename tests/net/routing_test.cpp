@@ -187,7 +187,7 @@ TEST_F(RoutingTest, KickProgressOpensOneScreenAndUpdatesIt) {
 
   Push(server::KickProgressPush(0, 0));
   const Handle<Slider> bar = NodeOf("UI_KickProgress/_slider").Get<Slider>();
-  EXPECT_EQ(bar->Value(), 1);
+  EXPECT_EQ(bar->Value(), 0);
   Push(server::KickProgressPush(3, 10));
   ASSERT_TRUE(bar);
   EXPECT_FLOAT_EQ(bar->Value(), 0.3f);

@@ -31,7 +31,7 @@ void CircleProgress::Show(Node& target, float seconds, std::string_view message,
   SetActive(true);
   _msg->SetText(message);
   const int slide_mode = GameMain::saveData().slide_mode;
-  _main->SetActive(slide_mode == 0 || slide_mode == 1);
+  _main->SetActive(slide_mode == SlideMode::kBoth || slide_mode == SlideMode::kDecorations);
   Refresh();
 }
 

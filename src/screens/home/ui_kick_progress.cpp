@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "frame/format.h"
 #include "platform/templates/schema.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/slider.h"
@@ -14,8 +15,7 @@ ZV_COMPONENT(UI_KickProgress) {
 }
 
 void UI_KickProgress::SetValue(int cur, int total) {
-  // With nobody to kick, the work is done.
-  _slider->SetValue(total == 0 ? 1 : static_cast<float>(cur) * (1 / static_cast<float>(total)));
+  _slider->SetValue(static_cast<float>(cur) * Ratio(1, static_cast<float>(total)));
   _label->SetText(fmt::format("{}/{}", cur, total));
 }
 

@@ -66,7 +66,6 @@ void UI_Login::DrawHead() {
 
 void UI_Login::ClickLan(Node& button) {
   GameMain::SetLanguage(LanguageOf(button));
-  ShowLogo();
   ShowCreateUser();
 }
 
