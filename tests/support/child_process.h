@@ -14,6 +14,7 @@ class ChildProcess {
   ChildProcess& operator=(const ChildProcess&) = delete;
   ~ChildProcess();
 
+  int Pid() const { return pid_; }
   // The next line of its standard output; empty at the end.
   std::string ReadLine();
   // Its exit code, or 128 and the signal; none while it runs.

@@ -3,17 +3,14 @@
 #include <map>
 #include <stdexcept>
 
-#include "data/data_utility.h"
 #include "frame/game_main.h"
-#include "platform/storage/credential_store.h"
-#include "platform/storage/preferences.h"
+#include "support/stored_account.h"
 #include "world/records/item_unit.h"
 #include "world/records/player.h"
 
 namespace zv {
 namespace {
 
-constexpr int kTutorialMissions[] = {1, 10, 11, 12, 13, 14, 15};
 constexpr double kPatienceSeconds = 10;
 constexpr double kStepSeconds = 0.1;
 
@@ -25,7 +22,8 @@ int SlotOfLocale(std::string_view locale) {
 
 }  // namespace
 
-GameTest::GameTest(const TestServerOptions& server_options) : server_(server_options) {
+GameTest::GameTest(const TestServerOptions& server_options)
+    : server_(server_options), save_(SaveAfterTutorial()) {
   keeps_title_ = true;
   options_.launch.settings.port = server_.port();
   options_.launch.settings.debug_web_base = server_.web_base();
@@ -35,7 +33,6 @@ GameTest::GameTest(const TestServerOptions& server_options) : server_(server_opt
     server_.Poll();
   };
   save_.LanguageSet = SlotOfLocale(options_.locale);
-  for (const int id : kTutorialMissions) save_.localMissionFlag.push_back({id, MissionFlag::kDone});
 }
 
 const TestAccount& GameTest::account() {
@@ -45,11 +42,7 @@ const TestAccount& GameTest::account() {
 
 void GameTest::LaunchWithAccount() {
   Quit();
-  save_.Uid = uid();
-  MakeFileCredentialStore(data_dir_.Path())->Store(uid(), account().password);
-  Preferences preferences(data_dir_.Path());
-  preferences.SetString("PlayerSaveJ", DataUtility::SerializeObject(save_));
-  preferences.Flush();
+  StoreAccount(data_dir_.Path(), account(), save_);
   Launch();
 }
 

@@ -6,6 +6,7 @@
 #include "screens/home/home_fixture.h"
 #include "screens/home/main/player_status.h"
 #include "support/allocations.h"
+#include "support/crowd.h"
 #include "world/records/heads.h"
 #include "world/records/player.h"
 #include "world/records/zovevuva_home.h"
@@ -297,23 +298,7 @@ TEST_F(Home, TheBannersTurnAndOfferTheirLinks) {
 }
 
 TEST_F(Home, ACrowdedRoomIsFewDrawCallsAndIdlesWithoutAllocating) {
-  server_.GiveCreature(uid());
-  server_.Edit(uid(), [](server::Account& account) {
-    constexpr int kFirstId = 9000;
-    constexpr int kFurniture[] = {501, 511, 521, 549, 551, 561, 563, 571, 575};
-    for (int i = 1; i < 300; ++i) {
-      server::Creature creature = account.creatures.front();
-      creature.udid = kFirstId + i;
-      creature.data_id = 1001 + i % 24;
-      creature.feed = i % 8;
-      creature.cur_clean = i;
-      account.creatures.push_back(creature);
-    }
-    for (int i = 0; i < 100; ++i) {
-      account.decorations.push_back({.id = kFirstId + i, .item_id = kFurniture[i % 9]});
-    }
-    account.home = {2800, 150, 50};
-  });
+  FillHome(server_, uid());
   LogIn();
   Engine& engine = Client().MakeCurrent();
   Wait(2);

@@ -1,0 +1,167 @@
+#include "tools/bench/window_report.h"
+
+#include <fmt/core.h>
+#include <poll.h>
+
+#include "platform/render/memory_renderer.h"
+#include "platform/system/window.h"
+#include "support/scoped_env.h"
+#include "tools/bench/clocks.h"
+#include "tools/bench/crowded_game.h"
+#include "tools/bench/screens.h"
+#include "tools/bench/watched_program.h"
+
+namespace zv::bench {
+namespace {
+
+constexpr int kStarts = 15;
+constexpr int kRounds = 100;
+constexpr double kWatchSeconds = 3;
+constexpr double kPatienceSeconds = 30;
+constexpr RequestKind kShownHome = {server::Cmd::kMain, 28};
+
+// Programs that start while this lives open their windows on a display of its own.
+struct Display {
+  ChildProcess server{
+      {"Xvfb", "-displayfd", "1", "-screen", "0", "1200x1200x24", "-nolisten", "tcp", "-noreset"}};
+  ScopedEnv name{"DISPLAY", ":" + server.ReadLine()};
+  ScopedEnv video{"SDL_VIDEODRIVER", "x11"};
+  ScopedEnv audio{"SDL_AUDIODRIVER", "dummy"};
+};
+
+std::vector<std::string> GameCommand(const CrowdedAccount& account) {
+  return {ZV_GAME_PROGRAM,
+          "--credentials",
+          "file",
+          "--data-dir",
+          account.data_dir.Path(),
+          "--web",
+          account.server.web_base(),
+          "--port",
+          std::to_string(account.server.port())};
+}
+
+void ToGameWindow(const std::string& commands) {
+  ChildProcess({"sh", "-c", "xdotool search --name ZoveVuva " + commands}).Join();
+}
+
+// Keeps the server going in real time. False when the time is up before `done`.
+bool Serve(TestServer& server, double seconds, const std::function<bool()>& done = {}) {
+  for (const double end = SecondsOf(CLOCK_MONOTONIC) + seconds; SecondsOf(CLOCK_MONOTONIC) < end;) {
+    if (done && done()) return true;
+    server.Poll();
+    poll(nullptr, 0, 2);
+  }
+  return false;
+}
+
+double FirstFrameSeconds(TestServer& server, const WatchedProgram& program) {
+  Serve(server, kPatienceSeconds, [&] { return !program.FrameTimes().empty(); });
+  return program.FrameTimes().at(0);
+}
+
+void ReportFirstFrame(CrowdedAccount& account) {
+  std::vector<double> bare, game;
+  for (int i = 0; i < kStarts; ++i) {
+    bare.push_back(FirstFrameSeconds(account.server, WatchedProgram({ZV_BARE_WINDOW_PROGRAM})));
+    game.push_back(FirstFrameSeconds(account.server, WatchedProgram(GameCommand(account))));
+  }
+  fmt::print("First frame: title {:.0f} ms, bare window {:.0f} ms, {:.2f} times\n",
+             Median(game) * kMillisecondsPerSecond, Median(bare) * kMillisecondsPerSecond,
+             Median(game) / Median(bare));
+}
+
+void ReportPace(std::string_view what, TestServer& server, const WatchedProgram& game) {
+  const std::size_t frames = game.FrameTimes().size();
+  const double cpu = game.CpuSeconds();
+  double samples = 0, asleep = 0;
+  Serve(server, kWatchSeconds, [&] {
+    ++samples;
+    asleep += game.IsAsleep();
+    return false;
+  });
+  fmt::print(
+      "{}: {} frames in {} s; the main thread works {:.1f}% and sleeps {:.0f}% of the time\n", what,
+      game.FrameTimes().size() - frames, kWatchSeconds,
+      (game.CpuSeconds() - cpu) / kWatchSeconds * 100, asleep / samples * 100);
+}
+
+double BarePeakMiB(TestServer& server) {
+  const WatchedProgram bare({ZV_BARE_WINDOW_PROGRAM});
+  Serve(server, kWatchSeconds);
+  return bare.PeakMiB();
+}
+
+// In window pixels.
+Vec2 StartButton() {
+  MemoryRenderer renderer(kWindowWidth, kWindowHeight);
+  return CrowdedGame(renderer).StartButton() * (kWindowWidth / renderer.OutputSize().x);
+}
+
+void EnterHome(TestServer& server) {
+  const Vec2 start = StartButton();
+  for (int tries = 0; tries < kPatienceSeconds; ++tries) {
+    ToGameWindow(
+        fmt::format("windowfocus mousemove --window %1 {:.0f} {:.0f} click 1", start.x, start.y));
+    if (Serve(server, 1, [&] { return !server.Requests(kShownHome).empty(); })) return;
+  }
+  throw std::runtime_error("The game did not reach the home");
+}
+
+void ScrollToBothEnds(TestServer& server) {
+  for (const int wheel_button : {4, 5}) {
+    ToGameWindow(fmt::format("mousemove --window %1 {} {} click --repeat 30 --delay 50 {}",
+                             kWindowWidth / 2, kWindowHeight / 2, wheel_button));
+    Serve(server, 1);
+  }
+}
+
+}  // namespace
+
+void ReportWindow() {
+  const Display display;
+  CrowdedAccount account;
+  TestServer& server = account.server;
+  ReportFirstFrame(account);
+  const double bare = BarePeakMiB(server);
+
+  const WatchedProgram game(GameCommand(account));
+  FirstFrameSeconds(server, game);
+  ReportPace("Title", server, game);
+  EnterHome(server);
+  Serve(server, kWatchSeconds);
+  ScrollToBothEnds(server);
+  ReportPace("Crowded home", server, game);
+  fmt::print("Peak memory: crowded home {:.1f} MiB, bare window {:.1f} MiB, {:.1f} MiB more\n",
+             game.PeakMiB(), bare, game.PeakMiB() - bare);
+
+  // Without a window manager this is all that is left of minimising, and SDL takes it for that.
+  ToGameWindow("windowunmap --sync");
+  Serve(server, 1);
+  ReportPace("Minimised", server, game);
+}
+
+void ReportScreenRounds() {
+  const Display display;
+  Window window("ZoveVuva", kWindowWidth, kWindowHeight);
+  CrowdedGame game(window.GetRenderer());
+  const auto report = [](std::string_view when) {
+    fmt::print("Peak memory {}: {:.1f} MiB\n", when, MemoryMiB("self", "VmHWM"));
+    std::fflush(stdout);
+  };
+  game.Draw();
+  report("in the crowded home, with the server and the bench");
+  for (int round = 1; round <= kRounds; ++round) {
+    for (const Screen& screen : AllScreens()) {
+      screen.open(game);
+      game.Wait(0.2);
+      game.Draw();
+      screen.Close();
+      game.Wait(0.1);
+    }
+    while (window.PollEvent()) continue;
+    if (round <= 2 || round % 10 == 0) report(fmt::format("after round {}", round));
+  }
+}
+
+}  // namespace zv::bench
