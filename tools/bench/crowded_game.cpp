@@ -6,14 +6,16 @@
 #include "platform/render/viewport.h"
 #include "support/stored_account.h"
 #include "tools/drive/scene_view.h"
+#include "world/records/sub_home_unit.h"
 
 namespace zv::bench {
 namespace {
 
+constexpr int kSpecies = 1001;
 constexpr float kPatienceSeconds = 10;
 constexpr double kStepSeconds = 0.25;
 // What follows a login has been asked and answered by then.
-constexpr double kSettleSeconds = 3;
+constexpr double kSettleSeconds = 4;
 
 class NoLinks : public LinkOpener {
   bool Launch(const std::string&) override { return false; }
@@ -26,6 +28,9 @@ CrowdedAccount::CrowdedAccount(const Crowd& crowd) {
   neighbour_uid = server.CreateAccount("Pudding").uid;
   FillHome(server, player.uid, crowd);
   FillHome(server, neighbour_uid, crowd);
+  const int sub_home = server.GiveSubHome(player.uid);
+  for (int i = 0; i < SubHomeUnit::kMaxCreatures; ++i)
+    server.GiveCreature(player.uid, kSpecies, sub_home);
   server.MakeFriends(player.uid, neighbour_uid);
   StoreAccount(data_dir.Path(), player, SaveAfterTutorial());
 }

@@ -15,6 +15,7 @@ inline constexpr int kWindowHeight = 960;
 inline constexpr int kFramesPerSecond = 60;
 
 // A stand-in server whose clock stands still, and a data folder that logs in to a crowded home.
+// The player has a full sub-home too.
 struct CrowdedAccount {
   explicit CrowdedAccount(const Crowd& crowd = {});
 
@@ -38,7 +39,7 @@ class CrowdedGame {
   // Both, frame by frame.
   void Wait(double seconds);
 
-  int NeighbourUid() const { return account_.neighbour_uid; }
+  const CrowdedAccount& Account() const { return account_; }
   // Where the title's start button was, in the renderer's pixels.
   Vec2 StartButton() const { return start_button_; }
 

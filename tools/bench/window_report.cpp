@@ -14,7 +14,7 @@
 namespace zv::bench {
 namespace {
 
-constexpr int kStarts = 15;
+constexpr int kStarts = 9;
 constexpr int kRounds = 100;
 constexpr double kWatchSeconds = 3;
 constexpr double kPatienceSeconds = 30;
@@ -147,7 +147,6 @@ void ReportScreenRounds() {
   CrowdedGame game(window.GetRenderer());
   const auto report = [](std::string_view when) {
     fmt::print("Peak memory {}: {:.1f} MiB\n", when, MemoryMiB("self", "VmHWM"));
-    std::fflush(stdout);
   };
   game.Draw();
   report("in the crowded home, with the server and the bench");
