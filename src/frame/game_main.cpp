@@ -10,6 +10,7 @@
 #include "net/network_manager.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
+#include "platform/render/assets.h"
 #include "platform/system/device.h"
 #include "platform/templates/schema.h"
 #include "platform/templates/template_library.h"
@@ -90,6 +91,7 @@ void GameMain::DisconnectAndQuit(float seconds) {
 void GameMain::EnterGameMain() {
   ApplyDailyReset();
   UI_Main::Inst().Show();
+  Engine::GetAssets().PreloadAtlases();  // While the cover is still up.
   _common->ShowLoading(false, kCoverDelay);
   CorutineInstance::TimeWaitEvent(&NubiManager::UploadAllNubisPosition, kPositionUploadDelay);
   UI_Daily::Check();

@@ -83,6 +83,7 @@ void Engine::RunFrame(float seconds) {
 
 const Canvas& Engine::BuildFrame() {
   State& state = *state_;
+  state.assets.BeginFrame();
   state.fonts.BeginFrame();
   state.canvas.Begin(state.viewport.PixelArea());
   Painter(state.canvas).Paint(state.scene.Root(), state.viewport.ToPixels(), 1);

@@ -49,6 +49,16 @@ std::shared_ptr<Picture> Assets::DecodeTexture(std::string_view bytes) const {
       renderer_, [image = std::move(image)]() mutable { return std::move(image); });
 }
 
+void Assets::PreloadAtlases() {
+  for (const auto& [name, atlas] : atlases_) to_preload_.push_back(&atlas.Page());
+}
+
+void Assets::BeginFrame() {
+  if (to_preload_.empty()) return;
+  to_preload_.back()->GetTexture();
+  to_preload_.pop_back();
+}
+
 Picture::Loader Assets::LoaderOf(std::string file) const {
   return [&resources = resources_, file = std::move(file)] {
     std::optional<Image> image = Image::Decode(resources.Read(file).value_or(""));

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/render/atlas.h"
 
@@ -27,6 +28,11 @@ class Assets {
   // None when the bytes are no picture.
   std::shared_ptr<Picture> DecodeTexture(std::string_view bytes) const;
 
+  // Has every atlas decoded over the next frames drawn, so that no screen waits for one later.
+  void PreloadAtlases();
+  // Call before drawing a frame: it decodes one of those.
+  void BeginFrame();
+
  private:
   Picture::Loader LoaderOf(std::string file) const;
 
@@ -34,6 +40,7 @@ class Assets {
   Renderer& renderer_;
   std::map<std::string, Atlas, std::less<>> atlases_;
   std::map<std::string, std::weak_ptr<Picture>> textures_;
+  std::vector<Picture*> to_preload_;
 };
 
 }  // namespace zv

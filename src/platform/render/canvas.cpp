@@ -58,13 +58,17 @@ void Canvas::EndGroup() {
 
 void Canvas::AddQuad(const RenderTexture& texture, const Transform& to_pixels, const Rect& box,
                      const Rect& uv, Color color, bool is_text) {
-  const Vertex tint = Tinted(color);
-  const Vertex corners[] = {Placed(tint, to_pixels.Apply(Vec2{box.min.x, box.max.y}), uv.min),
-                            Placed(tint, to_pixels.Apply(box.max), {uv.max.x, uv.min.y}),
-                            Placed(tint, to_pixels.Apply(Vec2{box.max.x, box.min.y}), uv.max),
-                            Placed(tint, to_pixels.Apply(box.min), {uv.min.x, uv.max.y})};
   std::vector<Vertex>& vertices = VerticesFor(texture, is_text);
-  vertices.insert(vertices.end(), std::begin(corners), std::end(corners));
+  const Vertex tint = Tinted(color);
+  const auto place = [&](Vec2 position, Vec2 on_texture) {
+    // Filled where it lies: copying a vertex just after making it stalls the processor.
+    Vertex& corner = vertices.emplace_back();
+    corner = {to_pixels.Apply(position), tint.r, tint.g, tint.b, tint.a, on_texture};
+  };
+  place({box.min.x, box.max.y}, uv.min);
+  place(box.max, {uv.max.x, uv.min.y});
+  place({box.max.x, box.min.y}, uv.max);
+  place(box.min, {uv.min.x, uv.max.y});
 }
 
 void Canvas::AddQuad(const RenderTexture& texture, const Vertex (&corners)[4]) {

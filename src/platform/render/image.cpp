@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include "platform/render/sdl_surface.h"
 #include "platform/system/sdl_ptr.h"
@@ -48,6 +49,23 @@ bool IsSaneJpeg(std::string_view bytes) {
   return false;
 }
 
+// Straight into the image, where SDL would need as much memory again.
+Image DecodePng(std::string_view bytes) {
+  png_image png{.version = PNG_IMAGE_VERSION};
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return {};
+  png.format = PNG_FORMAT_RGBA;
+  png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+  Image image = Image::Blank(static_cast<int>(png.width), static_cast<int>(png.height));
+  if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) return {};
+  return image;
+}
+
+Image DecodeJpeg(std::string_view bytes) {
+  const SdlPtr<SDL_RWops, SDL_RWclose> source(
+      SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+  return TakeSurface(IMG_LoadJPG_RW(source.get()));
+}
+
 // Weighted by alpha, so that the colour of transparent pixels leaves no fringe.
 void AverageSquare(const std::uint8_t* corner, int pitch, int side, std::uint8_t* result) {
   std::uint64_t red = 0, green = 0, blue = 0, alpha = 0;
@@ -73,9 +91,7 @@ void AverageSquare(const std::uint8_t* corner, int pitch, int side, std::uint8_t
 std::optional<Image> Image::Decode(std::string_view bytes) {
   const bool png = IsSanePng(bytes);
   if (bytes.size() > kMaxFileSize || !(png || IsSaneJpeg(bytes))) return std::nullopt;
-  const SdlPtr<SDL_RWops, SDL_RWclose> source(
-      SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-  Image image = TakeSurface(png ? IMG_LoadPNG_RW(source.get()) : IMG_LoadJPG_RW(source.get()));
+  Image image = png ? DecodePng(bytes) : DecodeJpeg(bytes);
   if (image.pixels.empty()) return std::nullopt;
   return image;
 }

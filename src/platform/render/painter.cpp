@@ -1,9 +1,32 @@
 #include "platform/render/painter.h"
 
+#include <algorithm>
+
 #include "platform/render/canvas.h"
 #include "platform/scene/drawable.h"
 
 namespace zv {
+namespace {
+
+// No less than the length of `v`, and quicker to get.
+float Span(Vec2 v) {
+  return std::abs(v.x) + std::abs(v.y);
+}
+
+// A rough test, which spares most of a crowd the exact one. `zoom` is the most that the parent's
+// transform lengthens a Span.
+bool IsFarOutside(const Node& node, const Transform& parent_to_pixels, float zoom,
+                  const Rect& clip) {
+  const Transform& local = node.ToParent();
+  const Vec2 size = node.Size();
+  const float off_centre = 0.5f + Span(node.Pivot() - 0.5f);
+  const float reach =
+      zoom * off_centre * (Span(local.x_axis) * size.x + Span(local.y_axis) * size.y);
+  const Vec2 position = parent_to_pixels.Apply(local.origin);
+  return !clip.Overlaps({position - reach, position + reach}) && size.x > 0 && size.y > 0;
+}
+
+}  // namespace
 
 void Painter::Paint(const Node& node, const Transform& parent_to_pixels, float parent_alpha) {
   const float alpha = parent_alpha * node.alpha_;
@@ -38,7 +61,13 @@ void Painter::PaintPanel(const Node& node, const Transform& to_pixels, float alp
 }
 
 void Painter::PaintChildren(const Node& node, const Transform& to_pixels, float alpha) {
-  for (const Node* child : node.DrawOrder()) Paint(*child, to_pixels, alpha);
+  const Rect clip = canvas_.Clip();
+  const float zoom = std::max(Span(to_pixels.x_axis), Span(to_pixels.y_axis));
+  for (const Node* child : node.DrawOrder()) {
+    if (!child->shown_) continue;
+    if (child->children_.empty() && IsFarOutside(*child, to_pixels, zoom, clip)) continue;
+    Paint(*child, to_pixels, alpha);
+  }
 }
 
 }  // namespace zv
