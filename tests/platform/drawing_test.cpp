@@ -56,6 +56,20 @@ TEST_F(DrawingTest, RowsOutOfSightCostNoQuadsAndABatchingPanelOneCallATexture) {
   }
 }
 
+TEST_F(DrawingTest, WhatOnlyReachesIntoViewIsDrawn) {
+  for (const char* xml :
+       {"<Sprite sprite='white' pos='-900,0' size='400,10' pivot='left'/>",
+        "<Sprite sprite='white' pos='-900,0' size='100,10' pivot='-3,0'/>",
+        "<Sprite sprite='white' pos='900,0' size='10,200' pivot='bottom' rotation='90' scale='2'/>",
+        "<Node scale='4,1' rotation='90'><Sprite sprite='white' pos='300,0' size='130,4'/></Node>",
+        "<Sprite sprite='white' pos='2000,0' size='9'><Sprite sprite='white' "
+        "pos='-2000,0'/></Sprite>"}) {
+    Node& node = Make(xml);
+    EXPECT_EQ(engine_.BuildFrame().QuadCount(), 1u) << xml;
+    node.Destroy();
+  }
+}
+
 TEST_F(DrawingTest, AnUnknownSpriteOrARemovedOneDrawsNothing) {
   Node& node = Make(R"(<Sprite sprite="star"><Sprite sprite="star"/></Sprite>)");
   node.At<Sprite>("Sprite").SetSprite("nothing");
