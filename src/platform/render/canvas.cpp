@@ -13,13 +13,12 @@ std::uint8_t ToByte(float channel) {
 }
 
 Vertex Tinted(Color color) {
+  if (color == kWhite) return {{}, 255, 255, 255, 255, {}};  // As most are.
   return {{}, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a), {}};
 }
 
-Vertex Placed(Vertex vertex, Vec2 position, Vec2 uv) {
-  vertex.position = position;
-  vertex.uv = uv;
-  return vertex;
+Vertex Placed(const Vertex& tint, Vec2 position, Vec2 uv) {
+  return {position, tint.r, tint.g, tint.b, tint.a, uv};
 }
 
 Rect UvOf(const SpriteFrame& frame, const RenderTexture& texture) {
@@ -60,15 +59,13 @@ void Canvas::AddQuad(const RenderTexture& texture, const Transform& to_pixels, c
                      const Rect& uv, Color color, bool is_text) {
   std::vector<Vertex>& vertices = VerticesFor(texture, is_text);
   const Vertex tint = Tinted(color);
-  const auto place = [&](Vec2 position, Vec2 on_texture) {
-    // Filled where it lies: copying a vertex just after making it stalls the processor.
-    Vertex& corner = vertices.emplace_back();
-    corner = {to_pixels.Apply(position), tint.r, tint.g, tint.b, tint.a, on_texture};
-  };
-  place({box.min.x, box.max.y}, uv.min);
-  place(box.max, {uv.max.x, uv.min.y});
-  place({box.max.x, box.min.y}, uv.max);
-  place(box.min, {uv.min.x, uv.max.y});
+  // Filled where they lie: copying a vertex just after making it stalls the processor.
+  vertices.resize(vertices.size() + 4);
+  const std::span corners = std::span(vertices).last<4>();
+  corners[0] = Placed(tint, to_pixels.Apply(Vec2{box.min.x, box.max.y}), uv.min);
+  corners[1] = Placed(tint, to_pixels.Apply(box.max), {uv.max.x, uv.min.y});
+  corners[2] = Placed(tint, to_pixels.Apply(Vec2{box.max.x, box.min.y}), uv.max);
+  corners[3] = Placed(tint, to_pixels.Apply(box.min), {uv.min.x, uv.max.y});
 }
 
 void Canvas::AddQuad(const RenderTexture& texture, const Vertex (&corners)[4]) {

@@ -8,6 +8,9 @@
 namespace zv {
 namespace {
 
+// The nodes of a crowd lie scattered in memory, so each is fetched this many turns early.
+constexpr std::size_t kLookAhead = 8;
+
 // No less than the length of `v`, and quicker to get.
 float Span(Vec2 v) {
   return std::abs(v.x) + std::abs(v.y);
@@ -22,8 +25,9 @@ bool IsFarOutside(const Node& node, const Transform& parent_to_pixels, float zoo
   const float off_centre = 0.5f + Span(node.Pivot() - 0.5f);
   const float reach =
       zoom * off_centre * (Span(local.x_axis) * size.x + Span(local.y_axis) * size.y);
-  const Vec2 position = parent_to_pixels.Apply(local.origin);
-  return !clip.Overlaps({position - reach, position + reach}) && size.x > 0 && size.y > 0;
+  const Vec2 offset = parent_to_pixels.Apply(local.origin) - clip.Centre();
+  const Vec2 gap = Vec2{std::abs(offset.x), std::abs(offset.y)} - clip.Size() / 2.f;
+  return std::max(gap.x, gap.y) > reach && std::min(size.x, size.y) > 0;
 }
 
 }  // namespace
@@ -63,9 +67,16 @@ void Painter::PaintPanel(const Node& node, const Transform& to_pixels, float alp
 void Painter::PaintChildren(const Node& node, const Transform& to_pixels, float alpha) {
   const Rect clip = canvas_.Clip();
   const float zoom = std::max(Span(to_pixels.x_axis), Span(to_pixels.y_axis));
-  for (const Node* child : node.DrawOrder()) {
+  const std::vector<Node*>& children = node.DrawOrder();
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    if (i + kLookAhead < children.size()) {
+      __builtin_prefetch(&children[i + kLookAhead]->local_);
+      __builtin_prefetch(&children[i + kLookAhead]->children_);
+    }
+    const Node* child = children[i];
     if (!child->shown_) continue;
     if (child->children_.empty() && IsFarOutside(*child, to_pixels, zoom, clip)) continue;
+    __builtin_prefetch(child->drawable_);
     Paint(*child, to_pixels, alpha);
   }
 }
