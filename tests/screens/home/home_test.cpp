@@ -8,6 +8,7 @@
 #include "support/allocations.h"
 #include "support/crowd.h"
 #include "world/records/heads.h"
+#include "world/records/item_unit.h"
 #include "world/records/player.h"
 #include "world/records/zovevuva_home.h"
 
@@ -246,6 +247,11 @@ TEST_F(Home, TheSecondPageOfTheBarHasTheQuickItemsStillHeld) {
   EXPECT_EQ(TextOf("_pageText"), "2");
   EXPECT_EQ(TextsOf("sceneItemManager/_am"), (std::vector<std::string>{"2", "1", ""}));
   EXPECT_EQ(Count("sceneItemManager/_add"), 1);
+
+  // As a prize does, behind the bar's back.
+  GameMain::Inst().GetItem(221)->AddAmonut(3);
+  Wait(0.1);
+  EXPECT_EQ(TextsOf("sceneItemManager/_am").at(0), "5");
 
   GameMain::Inst()._quicks.clear();
   Tap("@ClickPageBt");

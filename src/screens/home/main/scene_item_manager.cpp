@@ -55,6 +55,12 @@ void SceneItemManager::ChangePage() {
   Init();
 }
 
+// Prizes, gifts and purchases change the bag without the bar being rebuilt.
+void SceneItemManager::Update() {
+  if (page != kQuickItemPage) return;
+  for (NubiEventItem* cell : _items) cell->UpdateAmount();
+}
+
 void SceneItemManager::ShowQuickItems() {
   ItemList stacks = GameMain::Inst().GetQuickItems();
   _noitem->SetActive(stacks.empty());

@@ -29,6 +29,7 @@ class SceneItemManager : public Service<SceneItemManager> {
 
   enum Page { kFunctionPage, kQuickItemPage };
 
+  void Update() override;
   void ShowQuickItems();
   void ClickPanel();
   void ClickQuickItem();
