@@ -16,7 +16,8 @@ constexpr int kDecorationMovedText = 324;
 constexpr int kMainHomeText = 328;
 
 void Announce(int text_id, const std::string& name, const std::string& home_name) {
-  UI_Common::Inst().ShowSideHint(Text(text_id, {{"%a", name}, {"%b", home_name}}));
+  UI_Common::Inst().ShowSideHint(
+      Text(text_id, {{"%a", Verbatim(name)}, {"%b", Verbatim(home_name)}}));
   SoundManager::Inst().PlaySound("s_put");
 }
 

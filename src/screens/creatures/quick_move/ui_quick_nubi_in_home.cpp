@@ -63,7 +63,7 @@ void UI_QuickNubiInHome::Show(int target_id) {
   const SubHomeUnit target = OwnHome(target_id);
   cur_subhome_id = target_id;
   cur_nubi_count = target.CreatureCount();
-  _title->SetText(Text(kTitleText, {{"%a", target.GetName()}}));
+  _title->SetText(Text(kTitleText, {{"%a", Verbatim(target.GetName())}}));
   PutZoveVuvas(kMainHomeId);
   CloseBoxSelect();
 }
@@ -155,7 +155,7 @@ void UI_QuickNubiInHome::ClickBoxSelPanel() {
 void UI_QuickNubiInHome::ClickAddBt(Node& button) {
   TransformUtil::PlayerTweenScale(button);
   UI_Common::Inst().ShowConfirmWindow(
-      fmt::format("{}\n({})", Text(kMoveQuestion), OwnHome(cur_subhome_id).GetName()),
+      fmt::format("{}\n({})", Text(kMoveQuestion), Verbatim(OwnHome(cur_subhome_id).GetName())),
       Weak(&UI_QuickNubiInHome::ConfirmMoveZoveVuva));
 }
 
@@ -185,7 +185,7 @@ Task UI_QuickNubiInHome::OnExcuteMove() {
 
   UI_Main::Inst().InitZoveVuva();
   UI_Main::Inst().subHomeHandler->Refresh();
-  UI_Common::Inst().ShowCommonHint("[FFFF00]" + Text(kMovedText));
+  UI_Common::Inst().ShowCommonHint(Yellow(Text(kMovedText)));
   Close();
 }
 
