@@ -1,3 +1,5 @@
+#include "data/data_table_manager.h"
+#include "data/rows/ids.h"
 #include "frame/format.h"
 #include "screens/home/home_fixture.h"
 #include "screens/home/sub_home/ui_sub_home.h"
@@ -118,21 +120,22 @@ TEST_F(SubHomeJourney, WhatIsSentBackStaysOutOfASubHomeShownAsTheMainHome) {
 
 TEST_F(SubHomeJourney, TheSlideModeAndTheTrashLockHoldInARoom) {
   const int home = server_.GiveSubHome(uid());
-  GiveResident(home, {});
+  GiveResident(home, {200, -300});
   server_.GiveDecoration(uid(), kSofa, home);
   save_.delete_decorate_main = false;
   LogIn();
   Enter();
   Client().Down({});
   Wait(kLongPress);
-  EXPECT_TRUE(UI_SubHome::Inst()._decorateDeleteLockBt().IsShown());
+  EXPECT_TRUE(UI_SubHome::Inst()._decorateDeleteLockBt->IsShown());
   Client().Glide({0, -kCarriedAbove.y});
   Client().Up();
 
-  // A decoration that stays put does not shield the creature on it.
   Tap("@ClickEnableSlide");
   Tap("@ClickEnableSlide");
   ASSERT_EQ(GameMain::saveData().slide_mode, SlideMode::kCreatures);
+  CarryTo("Decoration", "Bar");
+  EXPECT_LT(Distance(NodeOf("Decoration").LocalPosition(), {}), 2);
   CarryTo("SubHomeNubiInst", "SendBack");
   EXPECT_EQ(ResidentsOnServer(home), 0);
   EXPECT_TRUE(IsShown("Decoration"));
@@ -278,6 +281,22 @@ TEST_F(SubHomeJourney, ARoomGetsANewNameAndPortrait) {
   const int new_head = OnServer().sub_homes.at(0).head_id;
   EXPECT_NE(new_head, old_head);
   EXPECT_EQ(SpriteOf("_homeStatus/_head"), HeadSprite(new_head));
+}
+
+TEST_F(SubHomeJourney, TheTablesSwitchOffRenamingAndPortraitsOneByOne) {
+  server_.GiveSubHome(uid());
+  LogIn();
+  Enter();
+  for (const auto& [effect, button, window] :
+       {std::tuple{EffectId::kRename, "@ClickChangeName", "_inputWindow"},
+        {EffectId::kPictureChange, "@ClickChangePic", "headList"}}) {
+    auto& row = const_cast<EffectData&>(DataTableManager::GetEffDataData(effect));
+    const auto switched_on = std::exchange(row.ParmA, 0);
+    Tap(button);
+    EXPECT_EQ(TakeHint(), "[FFFF00][Warring]" + Text(340));
+    EXPECT_FALSE(IsShown(window));
+    row.ParmA = switched_on;
+  }
 }
 
 TEST_F(SubHomeJourney, RoomsAreReorderedByDragAndByButton) {

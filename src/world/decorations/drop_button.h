@@ -27,7 +27,6 @@ class TrashButton : public DropButton {
  public:
   static bool IsLocked();
   void Show(bool show) override;
-  Node& Lock() const { return *_deleteBtDenied; }
 
  private:
   friend Reflect<TrashButton>;

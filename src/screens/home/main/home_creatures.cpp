@@ -9,6 +9,7 @@
 #include "world/creatures/zovevuva_inst.h"
 #include "world/records/nubi_manager.h"
 #include "world/records/nubi_unit.h"
+#include "world/room/scatter.h"
 
 namespace zv {
 namespace {
@@ -84,14 +85,11 @@ void HomeCreatures::SelectNubi(int udid) {
 }
 
 PointStruct HomeCreatures::GetScenePoint() {
-  Random& random = Engine::GetRandom();
   if (_points.empty()) {
     Log::Info("Points Count ={}", _points.size());
-    const float x = random.Range(-kScatter.x, kScatter.x);
-    const float y = random.Range(-kScatter.y, kScatter.y);
-    return {.pos = _background->WorldPosition() + Vec2{x, y}};
+    return {.pos = ScatterAround(*_background, kScatter)};
   }
-  const int index = random.Range(0, static_cast<int>(_points.size()));
+  const int index = Engine::GetRandom().Range(0, static_cast<int>(_points.size()));
   const PointStruct point{index, _points[index]->WorldPosition()};
   _points.erase(_points.begin() + index);
   return point;

@@ -4,8 +4,6 @@
 #include "frame/format.h"
 #include "frame/game_main.h"
 #include "frame/hit_test.h"
-#include "frame/transform_util.h"
-#include "platform/base/random.h"
 #include "platform/templates/schema.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/scroll_view.h"
@@ -22,6 +20,7 @@
 #include "world/effects/emoji_pool.h"
 #include "world/records/nubi_manager.h"
 #include "world/records/sub_home_unit.h"
+#include "world/room/scatter.h"
 #include "world/sub_home_panel/sub_home_handler.h"
 
 namespace zv {
@@ -54,7 +53,8 @@ void RestoreWeather() {
 
 ZV_COMPONENT(UI_SubHome) {
   ZV_LINKS(_scrollView, _background, _outline, _p1, _p2, emojiPool);
-  ZV_LINKS(_nubiPool, _nubiInst, _decoratePool, _decorateItems, _decorateDeleteBt, _backToMainBt);
+  ZV_LINKS(_nubiPool, _nubiInst, _decoratePool, _decorateItems);
+  ZV_LINKS(_decorateDeleteBt, _decorateDeleteLockBt, _backToMainBt);
   ZV_LINKS(_homeStatus, _statusTA, _head, _name, _nubiCount, _decorateCount, _mainHomeBt);
   ZV_LINKS(_SlideSwitch, _nubiDetail, _nubiDetailPic, _nubiDetailName, _nubiDetailFeed);
   ZV_LINKS(_nubiDetailClean, _nubiDetailFeedValue, _nubiDetailCleanValue);
@@ -178,10 +178,6 @@ void UI_SubHome::SetBackToMainBtScale(float scale) {
   _backToMainBt->SetPicScale(scale);
 }
 
-Node& UI_SubHome::_decorateDeleteLockBt() const {
-  return _decorateDeleteBt->Lock();
-}
-
 void UI_SubHome::Update() {
   adjust_out_time += Engine::DeltaTime();
   if (adjust_out_time < kOutlineSeconds) _outline->SetSize({_outline->Size().x, kOutlineHeight});
@@ -212,9 +208,7 @@ SubHomeNubiInst& UI_SubHome::GetActiveOne() {
 }
 
 void UI_SubHome::Scatter(SubHomeNubiInst& creature) {
-  Random& random = Engine::GetRandom();
-  const Vec2 offset{random.Range(-kScatter.x, kScatter.x), random.Range(-kScatter.y, kScatter.y)};
-  creature.GetNode().SetWorldPosition(_background->WorldPosition() + offset);
+  creature.GetNode().SetWorldPosition(ScatterAround(_background->GetNode(), kScatter));
   creature.Xnormalized();
 }
 
@@ -226,15 +220,13 @@ void UI_SubHome::ClickPanel() {
     HideMenu();
     return CloseNubiDetail();
   }
-  TransformUtil::PlayerTweenScale(creature);
   UI_NubiEvent::Inst().Show(creature->pUnit, *creature);
   ShowNubiDetail(*creature->pUnit);
 }
 
-// There is one ring, so a decoration takes the press from a creature, if it may be moved at all.
+// There is one ring, so a decoration takes the press from a creature.
 void UI_SubHome::PressPanel() {
   if (auto* creature = FirstHit(_nubiInst, Axis::Both, kTouchDistance)) creature->BeginHold();
-  if (!DraggableDecorate::MayBeDragged()) return;
   if (auto* item = FirstHit(_decorateItems, Axis::Both, kTouchDistance)) item->BeginHold();
 }
 

@@ -51,7 +51,6 @@ class UI_SubHome : public UISingleton<UI_SubHome> {
   void ActiveBackToMainBt(bool show);
   void SetGarbageScale(float scale);
   void SetBackToMainBtScale(float scale);
-  Node& _decorateDeleteLockBt() const;
 
   std::shared_ptr<SubHomeUnit> subHomeUnit;
   ScrollView* _scrollView = nullptr;
@@ -59,6 +58,7 @@ class UI_SubHome : public UISingleton<UI_SubHome> {
   Node* _p1 = nullptr;  // Right and top.
   Node* _p2 = nullptr;  // Left and bottom.
   TrashButton* _decorateDeleteBt = nullptr;
+  Node* _decorateDeleteLockBt = nullptr;
   DropButton* _backToMainBt = nullptr;
 
  private:

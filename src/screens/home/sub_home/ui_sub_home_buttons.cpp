@@ -40,7 +40,7 @@ constexpr NameRule kNameRule{.max_length = 10};
 // Whether the tables allow this change. If not, the player is told.
 bool CheckSwitchedOn(int effect_id) {
   if (DataTableManager::GetEffDataData(effect_id).ParmA != 0) return true;
-  UI_Common::Inst().ShowCommonHint("[FFFF00][Warring]" + Text(kSwitchedOffText));
+  UI_Common::Inst().ShowCommonHint(Yellow("[Warring]" + Text(kSwitchedOffText)));
   return false;
 }
 

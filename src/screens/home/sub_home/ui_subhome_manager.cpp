@@ -22,7 +22,6 @@
 namespace zv {
 namespace {
 
-constexpr float kRowReach = 0.1f;
 constexpr float kHoldSeconds = 0.4f;
 constexpr float kHighlightScale = 1.1f;
 
@@ -126,7 +125,7 @@ void UI_SubhomeManager::Release() {
 
 SubhomeSortItem* UI_SubhomeManager::RowAt(Vec2 position) const {
   if (!Covers(_scrollView->GetNode(), position)) return nullptr;
-  return FirstHit(_items, position, Axis::Y, kRowReach);
+  return FirstHit(_items, position, Axis::Y, kTouchDistance);
 }
 
 }  // namespace zv

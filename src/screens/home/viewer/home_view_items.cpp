@@ -98,7 +98,7 @@ void HomeViewItems::OnWashBack(int fid, const WireObject& answer) {
   const auto item = GameMain::Inst().AddItem(answer.GetObject("iu"));
   RefreshItem(*item);
   NetworkManager::friendRequest().SendAddFriendChats(
-      fid, Text(kWashedYoursText, {{"%a", Text(item->GetData().NameID)}}), kLineAfterWash,
+      fid, Text(kWashedYoursText, {{"%a", item->GetData().GetName()}}), kLineAfterWash,
       &NetworkManager::EmptyCallBack);
 }
 

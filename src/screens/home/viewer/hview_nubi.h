@@ -13,6 +13,9 @@ class HviewNubi : public CreatureView {
   void CheckAni();
   int GetNubiUdid() const;
   SpriteAnimated& _anim() const { return *anim; }
+
+ private:
+  friend Reflect<HviewNubi>;
 };
 
 }  // namespace zv

@@ -29,11 +29,11 @@
 #include "world/records/decorate_unit.h"
 #include "world/records/heads.h"
 #include "world/records/nubi_unit.h"
+#include "world/room/moving_house.h"
 
 namespace zv {
 namespace {
 
-constexpr int kMainHome = 0;
 constexpr float kCreatureReach = 0.06f;
 constexpr float kSubHomeReach = 0.1f;
 constexpr int kMaxVoices = 10;
@@ -86,13 +86,13 @@ void UI_HomeViewer::Show(const WireObject& answer) {
   SetActive(true);
   UI_Main::Inst().SetActive(false);
   ShowOwner(answer);
-  ShowRoom(kMainHome);
+  ShowRoom(kMainHomeId);
   _friendItems->Close();
 
   _subHomeBtAm->SetText(std::to_string(_subHomeUnits.size()));
   _subHomeUnits.empty() ? _subHomePanel->SetActive(false) : ShowSubHomes();
   const auto chosen = std::ranges::find(_subHomeUnits, box_id, &SubHomeUnit::id);
-  if (box_id != kMainHome && chosen != _subHomeUnits.end()) ShowSubHome(*chosen);
+  if (box_id != kMainHomeId && chosen != _subHomeUnits.end()) ShowSubHome(*chosen);
 }
 
 void UI_HomeViewer::Close() {
@@ -131,7 +131,7 @@ DecorateList UI_HomeViewer::GetDecorateUnitByBox(int id) const {
 }
 
 void UI_HomeViewer::ShowRoom(int id) {
-  const bool is_main = id == kMainHome;
+  const bool is_main = id == kMainHomeId;
   _playerStatus->SetActive(is_main);
   _mainHomeBG->SetActive(is_main);
   _subHomeInfo->SetActive(!is_main);
@@ -159,7 +159,7 @@ void UI_HomeViewer::ShowSubHome(const SubHomeUnit& unit) {
 }
 
 void UI_HomeViewer::BackToMain() {
-  ShowRoom(kMainHome);
+  ShowRoom(kMainHomeId);
   SoundManager::Inst().PlaySound("close");
 }
 
