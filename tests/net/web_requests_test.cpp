@@ -50,6 +50,26 @@ TEST_F(WebRequestsTest, APicturePathCannotLeaveTheBase) {
   EXPECT_FALSE(Logged("GachaTexture from server"));
 }
 
+// Only "0" opens the game, and only a failure to connect counts as no answer.
+TEST_F(WebRequestsTest, EveryGateAnswerButZeroShowsMaintenance) {
+  const auto gate_says = [&](server::WebAnswer answer) -> std::optional<std::string> {
+    server_.AnswerNextWebRequest("ServerGate.php", std::move(answer));
+    CorutineInstance::SendCheckServerGate();
+    Settle();
+    if (!IsShown("UI_ServerMaintain")) return std::nullopt;
+    return TextOf("UI_ServerMaintain/_msg");
+  };
+  EXPECT_EQ(gate_says({"0"}), std::nullopt);
+  EXPECT_EQ(gate_says({""}), "");
+  EXPECT_EQ(gate_says({"Oops", 500}), "Oops");
+  EXPECT_EQ(Count("UI_ServerMaintain"), 1);
+
+  server_.Stop();
+  CorutineInstance::SendCheckServerGate();
+  Settle();
+  EXPECT_EQ(TextOf("UI_ServerMaintain/_msg"), "Oops");
+}
+
 TEST_F(WebRequestsTest, TheAnnouncementFollowsTheLanguageAndIsDroppedWithoutAServer) {
   int answers = 0;
   const auto ask = [&] {
