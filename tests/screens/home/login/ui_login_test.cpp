@@ -27,6 +27,16 @@ class TitleTest : public GameTest {
   }
 };
 
+TEST_F(TitleTest, TheTitleNamesItsBuildAndItsLogoFollowsTheLanguage) {
+  for (const int slot : {LanguageSlot::kEnglish, LanguageSlot::kJapanese}) {
+    save_.LanguageSet = slot;
+    LaunchWithAccount();
+    EXPECT_EQ(TextOf("_version"), "v 1.0.0(1)  Debug");
+    EXPECT_EQ(SpriteOf("_logo"),
+              slot == LanguageSlot::kEnglish ? "Texture/LOGO_En" : "Texture/LOGO");
+  }
+}
+
 TEST_F(TitleTest, ABadOrRefusedNameKeepsThePanelOpen) {
   OpenSignUp();
   ConfirmName("");
