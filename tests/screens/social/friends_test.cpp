@@ -195,6 +195,17 @@ TEST_F(FriendsTest, LatePollsNeitherRepeatALineNorLandInAnotherChat) {
   EXPECT_FALSE(IsShown("UI_Friend"));
 }
 
+TEST_F(FriendsTest, ARefusedFirstPollLeavesAnEmptyChatThatSaysSo) {
+  NewFriend("Pal");
+  LogIn();
+  OpenFriends();
+  server_.RefuseNext(server::Error::kServerFault, kPoll);
+  TapRow("Pal");
+  EXPECT_NE(TakeHint(), "");
+  EXPECT_THAT(Lines(), IsEmpty());
+  EXPECT_TRUE(IsShown("_noMsg"));
+}
+
 TEST_F(FriendsTest, SendsOnlyLinesThatPassTheRules) {
   NewFriend("Pal");
   LogIn();

@@ -68,9 +68,14 @@ void FriendChat::Poll() {
 }
 
 void FriendChat::OnPollBack(int opening, const WireObject& answer) {
-  if (!WireObjectUtil::Accept(answer, Indicator::None)) return;
+  const bool accepted = WireObjectUtil::Accept(answer, Indicator::None);
   if (IsDestroyed() || opening != opening_) return;
+  if (accepted) ShowNewLines(answer);
+  // A refused first poll leaves the chat as empty as one without lines.
+  _noMsg->SetActive(_table->GetNode().Children().empty());
+}
 
+void FriendChat::ShowNewLines(const WireObject& answer) {
   std::vector<SingleChatUnit> lines;
   for (const WireObject& data : answer.GetArray("back_chat")) {
     // Polls that overlap ask from the same time.
@@ -81,7 +86,6 @@ void FriendChat::OnPollBack(int opening, const WireObject& answer) {
   if (!lines.empty()) {
     CorutineInstance::TimeWaitEvent(Weak(&FriendChat::ShowNewestLine), kLayoutDelay);
   }
-  _noMsg->SetActive(_table->GetNode().Children().empty());
 }
 
 bool FriendChat::IsOnShow(const SingleChatUnit& line) const {

@@ -33,6 +33,7 @@ class FriendChat : public Component {
 
   void Poll();
   void OnPollBack(int opening, const WireObject& answer);
+  void ShowNewLines(const WireObject& answer);
   bool IsOnShow(const SingleChatUnit& line) const;
   void AddLine(const SingleChatUnit& line);
   FriendChatSlot& TakeSlot(Pool& pool, const FriendChatSlot& model);
