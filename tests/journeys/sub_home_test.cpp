@@ -14,6 +14,7 @@ using testing::ElementsAre;
 
 constexpr RequestKind kList{server::Cmd::kGacha, 13};
 constexpr RequestKind kRehome{server::Cmd::kGacha, 15};
+constexpr RequestKind kRepaint{server::Cmd::kGacha, 17};
 constexpr RequestKind kRename{server::Cmd::kGacha, 18};
 constexpr RequestKind kTakeDown{server::Cmd::kGacha, 20};
 
@@ -53,6 +54,16 @@ class SubHomeJourney : public HomeFixture {
     Shot("carry_" + std::string(where));
     Client().Up();
     Settle();
+  }
+
+  // Moves the first creature listed into the open room, and waits out the move.
+  void MoveFirstInByQuickMove() {
+    Tap("@ClickQuickNubi");
+    Tap("QuickNubiItem");
+    Tap("@ClickAddBt");
+    Confirm();
+    Wait(1.5);
+    TakeHint();
   }
 
   void SelectResident() {
@@ -185,12 +196,7 @@ TEST_F(SubHomeJourney, AnswersAfterLeavingChangeTheRecordsAndOpenNothing) {
   LogIn();
   Enter();
   server_.HoldAnswers();
-  Tap("@ClickQuickNubi");
-  Tap("QuickNubiItem");
-  Tap("@ClickAddBt");
-  Confirm();
-  Wait(1.5);
-  TakeHint();
+  MoveFirstInByQuickMove();
   Tap("@ClickChangeName");
   Answer("Late");
   SelectResident();
@@ -205,6 +211,22 @@ TEST_F(SubHomeJourney, AnswersAfterLeavingChangeTheRecordsAndOpenNothing) {
   EXPECT_EQ(Count("ZovevuvaInst"), 0);
   EXPECT_THAT(PanelNames(), ElementsAre("Late"));
   EXPECT_EQ(TextOf("SubHomeHandlerItem/_am"), "2/100");
+}
+
+TEST_F(SubHomeJourney, AMoveAnsweredWhileAnotherRoomIsOpenStaysOutOfIt) {
+  const int target = server_.GiveSubHome(uid(), "Target");
+  server_.GiveSubHome(uid(), "Other", kSnowyHut);
+  const int mover = GiveCreatureAt({});
+  LogIn();
+  Enter(0);
+  server_.HoldAnswers(kRehome);
+  MoveFirstInByQuickMove();
+  Leave();
+  Enter(1);
+  ReleaseAnswers();
+  EXPECT_EQ(NubiManager::GetNubi(mover)->pocket_index, target);
+  EXPECT_EQ(Count("SubHomeNubiInst"), 0);
+  EXPECT_EQ(TextOf("_nubiCount"), Text(325) + "x0");
 }
 
 TEST_F(SubHomeJourney, TheQuickMoveFillsARoomUpToItsLimit) {
@@ -281,6 +303,26 @@ TEST_F(SubHomeJourney, ARoomGetsANewNameAndPortrait) {
   const int new_head = OnServer().sub_homes.at(0).head_id;
   EXPECT_NE(new_head, old_head);
   EXPECT_EQ(SpriteOf("_homeStatus/_head"), HeadSprite(new_head));
+
+  // A refused second change leaves what the first one made.
+  server_.HoldAnswers();
+  Tap("@ClickChangeName");
+  Answer("Kept");
+  Tap("@ClickChangePic");
+  Tap("headList/_grid/_items[0]");
+  server_.RefuseNext(1004, kRename);
+  Tap("@ClickChangeName");
+  Answer("Refused");
+  server_.RefuseNext(1004, kRepaint);
+  Tap("@ClickChangePic");
+  Tap("headList/_grid/_items[1]");
+  ReleaseAnswers();
+  EXPECT_NE(TakeHint(), "");
+  EXPECT_EQ(TakeHint(), "");
+  const int kept_head = GameMain::Inst()._headList.at(0);
+  EXPECT_EQ(TextOf("_homeStatus/_name"), "Kept");
+  EXPECT_EQ(SpriteOf("_homeStatus/_head"), HeadSprite(kept_head));
+  EXPECT_EQ(OnServer().sub_homes.at(0).head_id, kept_head);
 }
 
 TEST_F(SubHomeJourney, TheTablesSwitchOffRenamingAndPortraitsOneByOne) {
