@@ -37,13 +37,7 @@ class Tutorial : public StoreTest {
 
 TEST_F(Tutorial, LeadsANewcomerFromAnEmptyHomeToACreatureAndOnToTheShop) {
   server_.AnnounceWelcome();
-  Launch();
-  Tap("@ClickToStart");
-  Tap("_createUserInputer");
-  Client().Type("Pudding");
-  Tap("_createUser/Confirm");
-  Confirm();
-  Wait(3);
+  SignUp("Pudding");
   EXPECT_FALSE(IsShown("UI_Announce"));
   FollowIntoTheStore();
   Wait(0.5);

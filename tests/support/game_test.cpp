@@ -65,6 +65,16 @@ void GameTest::PassTitle() {
   }
 }
 
+void GameTest::SignUp(const std::string& name) {
+  Launch();
+  Tap("@ClickToStart");
+  Tap("_createUserInputer");
+  Client().Type(name);
+  Tap("_createUser/Confirm");
+  Confirm();
+  Wait(3);
+}
+
 void GameTest::LeaveMissionsOpen(std::initializer_list<int> ids) {
   for (const int id : ids) {
     std::erase_if(save_.localMissionFlag, [id](const MissionFlag& flag) { return flag.id == id; });

@@ -35,6 +35,8 @@ class GameTest : public ClientTest {
   void Restart();
   // Taps start, and waits until the title and the loading cover have gone.
   void PassTitle();
+  // A newcomer's first start: a new account called `name`, and on into the home.
+  void SignUp(const std::string& name);
 
   // Before LogIn: these tutorial missions are still to be played. The others count as done.
   void LeaveMissionsOpen(std::initializer_list<int> ids);

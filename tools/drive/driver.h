@@ -68,6 +68,8 @@ class Driver {
   const DriverEvents& Events() const { return events_; }
   DriverEvents TakeEvents();
   bool WantsToQuit() const { return engine_->WantsToQuit(); }
+  // Draws the frame into memory, as a window would.
+  void Draw() { MakeCurrent().DrawFrame(); }
   bool Shot(const std::filesystem::path& file);
 
  private:
