@@ -40,11 +40,12 @@ TEST_F(DroppingsTest, ASweepTakesWhatIsUnderThePointerAndSendsItOnRelease) {
 
   Client().Down({-400, 0});
   EXPECT_EQ(TextOf("UI_Main/_poo"), "x501");
+  Client().Move({-300, 110});
+  Client().Move({300, 110});  // Along the line, and just out of reach of it.
+  EXPECT_EQ(Count("DropItem"), 4);
   Client().Move({400, 0});
   EXPECT_EQ(Count("DropItem"), 3);
-  Client().Move({100, 0});  // Between two, and just out of reach of either.
-  EXPECT_EQ(Count("DropItem"), 3);
-  for (const float x : {200, 0, -200}) Client().Move({x, 0});
+  Client().Move({-400, 0});  // So quickly that the frames show it at the ends only.
   EXPECT_EQ(Count("DropItem"), 0);
   EXPECT_EQ(std::ranges::count(Client().Events().sounds, "poo01"), 5);
   EXPECT_EQ(TextOf("UI_Main/_poo"), "x502");

@@ -1,5 +1,9 @@
 #include "world/droppings/drop_pool.h"
 
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
 #include "data/data_table_manager.h"
 #include "data/rows/ids.h"
 #include "frame/game_main.h"
@@ -35,6 +39,15 @@ void Sparkle(const DropItem& item) {
 
 void PlayHarvestSound() {
   SoundManager::Inst().PlaySound("poo01");
+}
+
+// A quick finger moves far between two frames, and takes what lies on its way too.
+float DistanceToStretch(Vec2 point, Vec2 from, Vec2 to) {
+  const Vec2 stretch = to - from;
+  const float length = glm::dot(stretch, stretch);
+  const float along =
+      length == 0 ? 0 : std::clamp(glm::dot(point - from, stretch) / length, 0.f, 1.f);
+  return Distance(point, from + stretch * along);
 }
 
 }  // namespace
@@ -77,7 +90,12 @@ void DropPool::Start() {
 
 void DropPool::Update() {
   const Input& input = Engine::GetInput();
-  if ((input.IsPointerHeld() || input.PointerWentDown()) && MaySweep()) Sweep();
+  if (input.PointerWentDown()) swept_to_.reset();
+  if ((input.IsPointerHeld() || input.PointerWentDown()) && MaySweep()) {
+    Sweep();
+  } else {
+    swept_to_.reset();
+  }
   if (!input.IsPointerHeld()) SendHarvest();
 }
 
@@ -119,9 +137,11 @@ void DropPool::Sweep() {
   // In the layer's own units, which spares converting thousands of positions.
   constexpr float kRadius = kTouchDistance * kLocalUnitsPerWorldUnit;
   const Vec2 pointer = _grid->ToDesignSpace().Unapply(PointerPosition() * kLocalUnitsPerWorldUnit);
+  const Vec2 from = std::exchange(swept_to_, pointer).value_or(pointer);
   const int before = poo_counter;
   for (DropItem* item : _items) {
-    if (item->IsEmpty() || !IsNear(item->GetNode().LocalPosition(), pointer, Axis::Both, kRadius)) {
+    if (item->IsEmpty() ||
+        DistanceToStretch(item->GetNode().LocalPosition(), from, pointer) > kRadius) {
       continue;
     }
     ++PendingCount(item->poo_type);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "world/droppings/drop_item.h"
@@ -45,6 +46,8 @@ class DropPool : public Component {
   Node* _itemCopy = nullptr;
   Panel* _panel = nullptr;
   std::vector<DropItem*> _items;
+
+  std::optional<Vec2> swept_to_;  // Where the sweep had come in the last frame, in layer units.
 
   // Swept up, and not sent yet.
   int temp_poo_normal = 0;
