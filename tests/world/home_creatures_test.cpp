@@ -1,3 +1,5 @@
+#include <glm/common.hpp>
+
 #include "frame/format.h"
 #include "platform/widgets/sprite.h"
 #include "screens/home/home_fixture.h"
@@ -40,6 +42,25 @@ TEST_F(Creatures, BreatheAndReactToATap) {
   EXPECT_TRUE(shows_within_two_seconds("pet_01_hop"));
   EXPECT_TRUE(shows_within_two_seconds("pet_01_breathe"));
   EXPECT_FALSE(shows_within_two_seconds("pet_01_hop"));
+}
+
+TEST_F(Creatures, OneWithoutFramesBreathesAboutItsOwnSize) {
+  constexpr int kShyToadstool = 1013;
+  const int udid = GiveCreatureAt({}, 10, 1000, kShyToadstool);
+  LogIn();
+  const float size = Creature(udid).pUnit->SizeByAge();
+  for (int showing = 0; showing < 2; ++showing, UI_Main::Inst().Show()) {
+    Vec2 least{9, 9};
+    Vec2 most{};
+    for (int step = 0; step < 40; ++step, Wait(0.05)) {
+      const Vec2 scale = NodeOf("ZovevuvaInst/_pic").Scale();
+      least = glm::min(least, scale);
+      most = glm::max(most, scale);
+    }
+    EXPECT_NEAR(least.x, size, 0.005) << showing;
+    EXPECT_NEAR(most.x, size * 1.04f, 0.005) << showing;
+    EXPECT_NEAR(least.y, size * 0.97f, 0.005) << showing;
+  }
 }
 
 TEST_F(Creatures, ABoxOpensAtTheSixthTapAndTheScareLastsAMinute) {

@@ -1,5 +1,8 @@
 #include "world/creatures/sprite_animated.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "data/asset_manager.h"
 #include "data/rows/dialogue_data.h"
 #include "frame/sound_manager.h"
@@ -11,6 +14,9 @@ namespace zv {
 namespace {
 
 constexpr float kSpeedUnit = 1000;
+// As the Breathe piece of the templates does it.
+constexpr Vec2 kBreathDepth{0.04f, -0.03f};
+constexpr float kBreathSeconds = 1.8f;
 
 }  // namespace
 
@@ -24,9 +30,12 @@ void SpriteAnimated::ShowSpecies(const NpcData& species) {
 void SpriteAnimated::Animate(NpcData::Animations group) {
   const int atlas = group.empty() ? 0 : group.begin()->second.front()->R_XOffset;
   Sprite->SetAtlas(AssetManager::Inst().GetNubiAtlas(atlas));
+  // Back to the scale that it breathed about, unless another has set one since.
+  if (GetNode().Scale() == breathed_scale) GetNode().SetScale(still_scale);
   SetAniGroup(std::move(group));
   PlayAnim(kIdle);
-  SetEnabled(!ani_group.empty());
+  breath = 0;
+  SetEnabled(true);
 }
 
 bool SpriteAnimated::React() {
@@ -57,6 +66,7 @@ void SpriteAnimated::Awake() {
 }
 
 void SpriteAnimated::Update() {
+  if (ani_group.empty()) return Breathe();
   Timer += Engine::DeltaTime() * Speed;
   if (Timer <= 1 || Sheets.empty()) return;
   Timer = 0;
@@ -67,6 +77,15 @@ void SpriteAnimated::Update() {
 void SpriteAnimated::ShowFrame(int index) {
   CurIndex = index;
   Sprite->SetSprite(Sheets[index]->PicLeft);
+}
+
+void SpriteAnimated::Breathe() {
+  if (GetNode().Scale() != breathed_scale) still_scale = GetNode().Scale();
+  breath = std::fmod(breath + Engine::DeltaTime(), kBreathSeconds);
+  const float drawn_in =
+      (1 - std::cos(breath / kBreathSeconds * 2 * std::numbers::pi_v<float>)) / 2;
+  breathed_scale = still_scale * (Vec2{1, 1} + kBreathDepth * drawn_in);
+  GetNode().SetScale(breathed_scale);
 }
 
 }  // namespace zv

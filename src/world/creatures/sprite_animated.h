@@ -17,7 +17,8 @@ class SpriteAnimated : public Component {
 
   // The species' picture, idling if it has frames.
   void ShowSpecies(const NpcData& species);
-  // Takes the group's atlas and idles; an empty group leaves the picture still.
+  // Takes the group's atlas and idles. Without frames the picture only breathes, about whatever
+  // scale others give its node.
   void Animate(NpcData::Animations group);
   // Plays the reaction once, with one of its voices. False when there is none.
   bool React();
@@ -35,6 +36,7 @@ class SpriteAnimated : public Component {
   void Update() override;
   int MaxIndex() const { return static_cast<int>(Sheets.size()); }
   void ShowFrame(int index);
+  void Breathe();
 
   zv::Sprite* Sprite = nullptr;
   NpcData::Animations ani_group;
@@ -43,6 +45,9 @@ class SpriteAnimated : public Component {
   float Timer = 0;
   int CurIndex = 0;
   bool play_once = false;
+  Vec2 still_scale{1, 1};
+  Vec2 breathed_scale{};  // The last one that Breathe set.
+  float breath = 0;       // Seconds into the current breath.
 };
 
 }  // namespace zv
