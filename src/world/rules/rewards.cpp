@@ -31,7 +31,10 @@ void GrantItem(const Reward& reward, const WireObject& answer, const RewardSourc
 std::shared_ptr<NubiUnit> GrantCreature(const WireObject& answer, const RewardSource& source) {
   auto creature = NubiManager::AddNubi(answer.GetObject(source.creature_key));
   if (source.popup == Popup::Always) UI_Common::Inst().getItemHint->Show(*creature);
-  if (UI_Main* home = UI_Main::FindInst(); home && source.places_creature) {
+  // Only the home that is shown has it, or gets it at once.
+  const bool joins_shown_home =
+      source.moves_creature || creature->pocket_index == GameMain::GetMainBoxId();
+  if (UI_Main* home = UI_Main::FindInst(); home && source.places_creature && joins_shown_home) {
     home->AddNubiToScene(creature);
   }
   if (source.moves_creature) creature->AutoAddToSubHome(GameMain::Inst().GetMainBoxId());

@@ -62,7 +62,7 @@ inline constexpr RewardSource kLotteryDraw{
 inline constexpr RewardSource kLastPrize{.item_key = "back_data", .creature_key = "back_data"};
 inline constexpr RewardSource kAchievement{.moves_creature = false};
 inline constexpr RewardSource kMail = kAchievement;
-inline constexpr RewardSource kDailyTask{.item_key = "iu"};
+inline constexpr RewardSource kDailyTask{.item_key = "iu", .moves_creature = false};
 }  // namespace RewardFrom
 
 // Stores the reward of a successful answer and shows it. Gives the creature, if it was one.

@@ -7,10 +7,12 @@
 #include "screens/home/main/player_status.h"
 #include "support/allocations.h"
 #include "support/crowd.h"
+#include "support/wire_records.h"
 #include "world/records/heads.h"
 #include "world/records/item_unit.h"
 #include "world/records/player.h"
 #include "world/records/zovevuva_home.h"
+#include "world/rules/rewards.h"
 
 namespace zv {
 namespace {
@@ -153,6 +155,28 @@ TEST_F(Home, ASubHomeCanStandInForTheMainHome) {
   EXPECT_TRUE(IsShown("_mainHome"));
   EXPECT_FALSE(UI_Main::Inst().creatures->Find(guest));
   EXPECT_EQ(LastRequest(kShownHome).GetInt("box_id"), 0);
+}
+
+TEST_F(Home, ANewCreatureAppearsOnlyInTheHomeThatItJoins) {
+  const int room = save_.main_box_id = server_.GiveSubHome(uid());
+  LogIn();
+  const struct {
+    RewardSource source;
+    const char* key;
+    int home;
+  } cases[] = {
+      {RewardFrom::kMail, "nubi", 0},
+      {RewardFrom::kDailyTask, "nubi", 0},
+      {RewardFrom::kExchange, "nu", room},
+  };
+  for (const auto& [source, key, home] : cases) {
+    const int udid = server_.GiveCreature(uid());
+    const WireObject answer = WireObject().PutObject(key, WireCreature(udid));
+    GrantReward({RewardKind::kCreature, 1001}, answer, source);
+    Settle();
+    EXPECT_EQ(NubiManager::GetNubi(udid)->pocket_index, home) << key;
+    EXPECT_EQ(UI_Main::Inst().creatures->Find(udid) != nullptr, home == room) << key;
+  }
 }
 
 TEST_F(Home, FallsBackToTheMainHomeWithItsCreatures) {
