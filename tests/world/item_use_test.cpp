@@ -144,6 +144,7 @@ TEST_F(ItemUseTest, ABoxGivesWhatItHolds) {
   EXPECT_EQ(TextOf("GetItemHint/_title"), Text(429));
   EXPECT_EQ(TextOf("GetItemHint/_Msg"), Text(430));
   Tap("GetItemHint");
+  EXPECT_TRUE(IsShown("UI_Main/ZovevuvaInst"));  // As the popup said.
 
   Use(kEnvelope);
   ExpectInStepWithServer();

@@ -45,11 +45,8 @@ struct RewardSource {
 };
 
 namespace RewardFrom {
-inline constexpr RewardSource kBoxItem{.item_key = "rwd",
-                                       .creature_key = "nu",
-                                       .head_key = "head",
-                                       .places_creature = false,
-                                       .moves_creature = false};
+inline constexpr RewardSource kBoxItem{
+    .item_key = "rwd", .creature_key = "nu", .head_key = "head", .moves_creature = false};
 // Its creature arrives in a gift box, to be opened at home.
 inline constexpr RewardSource kGachaDraw{.popup = RewardSource::Popup::ItemsOnly,
                                          .places_creature = false};
