@@ -115,6 +115,20 @@ TEST_F(Creatures, TheArrowPointsTowardsABoxThatIsOutOfSight) {
   }
 }
 
+TEST_F(Creatures, TheArrowShowsTheWayToTheNextBoxOnceOneIsOpen) {
+  const int first = GiveCreatureAt({});
+  const int second = GiveCreatureAt({-300, 200});
+  LogIn();
+  for (const int udid : {first, second}) NubiManager::GetNubi(udid)->PutInBox(kGiftBox);
+  UI_Main::Inst().Show();
+  for (const int udid : {first, second}) {
+    EXPECT_TRUE(IsShown("PackArrow")) << udid;
+    TapBox(udid, 6);
+    Tap("getItemHint/_closeBt");
+  }
+  EXPECT_FALSE(IsShown("PackArrow"));
+}
+
 TEST_F(Creatures, ADraggedOneIsThereAfterARestart) {
   const int udid = GiveCreatureAt({}, 0);
   const int bystander = GiveCreatureAt({-300, 200});

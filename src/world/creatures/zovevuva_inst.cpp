@@ -13,6 +13,7 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/tween.h"
 #include "screens/home/main/dropping_poll.h"
+#include "screens/home/main/home_creatures.h"
 #include "screens/home/main/ui_main.h"
 #include "world/creatures/pack_arrow.h"
 #include "world/records/nubi_record.h"
@@ -47,8 +48,8 @@ void ZovevuvaInst::Init(std::shared_ptr<NubiUnit> unit) {
 }
 
 void ZovevuvaInst::SetEmpty() {
-  if (UI_Main::Inst()._arrow->PointsAt(*this)) UI_Main::Inst()._arrow->Close();
   RoomCreature::SetEmpty();
+  PassOnArrow();
 }
 
 void ZovevuvaInst::Xnormalized() {
@@ -85,13 +86,20 @@ void ZovevuvaInst::OpenBox() {
   Init(pUnit);
   SoundManager::Inst().PlaySound("nubi_04");
   SoundManager::Inst().PlaySound("s_clear");
-  UI_Main::Inst()._arrow->Close();
+  PassOnArrow();
 
   UI_Main::Inst().droppingPoll->check_poo_timeout = DroppingPoll::kScaredSeconds;
   BindEmoji("emoji_scary");
   scary_time = 0;
   if (!std::exchange(isScaring, true)) StartTask(StayScared());
   openBoxEvent.Run();
+}
+
+void ZovevuvaInst::PassOnArrow() {
+  PackArrow& arrow = *UI_Main::Inst()._arrow;
+  if (!arrow.PointsAt(*this)) return;
+  arrow.Close();
+  if (ZovevuvaInst* other = UI_Main::Inst().creatures->FirstInBox()) arrow.Show(*other);
 }
 
 void ZovevuvaInst::PresentCreature() const {

@@ -28,6 +28,8 @@ class ZovevuvaInst : public RoomCreature {
   void OnCarried() override;
   void OnDropped() override;
   void OpenBox();
+  // To another box, when the arrow showed the way to this one.
+  void PassOnArrow();
   void PresentCreature() const;
   Task StayScared();
 

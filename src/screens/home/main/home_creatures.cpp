@@ -1,5 +1,7 @@
 #include "screens/home/main/home_creatures.h"
 
+#include <algorithm>
+
 #include "frame/common_function.h"
 #include "frame/game_main.h"
 #include "frame/hit_test.h"
@@ -45,6 +47,11 @@ ZovevuvaInst* HomeCreatures::BoxAtPointer() const {
 ZovevuvaInst* HomeCreatures::CreatureAtPointer() const {
   return LastHit(_zovevuvas, Axis::Both, kTouchDistance,
                  [](const ZovevuvaInst& slot) { return !slot.IsInBox(); });
+}
+
+ZovevuvaInst* HomeCreatures::FirstInBox() const {
+  const auto boxed = std::ranges::find_if(_zovevuvas, &ZovevuvaInst::IsInBox);
+  return boxed == _zovevuvas.end() ? nullptr : *boxed;
 }
 
 void HomeCreatures::InitZoveVuva() {

@@ -21,6 +21,7 @@ class HomeCreatures : public Component {
   ZovevuvaInst* Find(int udid) const;
   ZovevuvaInst* BoxAtPointer() const;
   ZovevuvaInst* CreatureAtPointer() const;
+  ZovevuvaInst* FirstInBox() const;
 
   // Places the creatures of the home that is shown anew.
   void InitZoveVuva();
