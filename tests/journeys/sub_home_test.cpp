@@ -161,7 +161,9 @@ TEST_F(SubHomeJourney, AResidentIsFedWashedAndSold) {
   Shot("room");
   EXPECT_TRUE(IsShown("UI_SubHome/#emoji_hungry"));
   EXPECT_TRUE(IsShown("UI_SubHome/Flies"));
+  Client().Events();
   SelectResident();
+  EXPECT_TRUE(Heard("nubi_01"));  // Its reaction to the tap.
   EXPECT_FALSE(IsShown("_homeStatus"));
   Tap("UI_NubiEvent/101");
   Tap("UI_NubiEvent/111");

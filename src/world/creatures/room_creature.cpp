@@ -81,6 +81,11 @@ void RoomCreature::ShowBlackLine(bool show) {
   if (show) anim->React();
 }
 
+void RoomCreature::React() {
+  TransformUtil::PlayerTweenScale(this);
+  anim->React();
+}
+
 void RoomCreature::CheckEmoji() {
   if (!IsEmpty() && pUnit->IsHungry() && !curEmoji) BindEmoji("emoji_hungry");
 }

@@ -220,6 +220,7 @@ void UI_SubHome::ClickPanel() {
     HideMenu();
     return CloseNubiDetail();
   }
+  creature->React();
   UI_NubiEvent::Inst().Show(creature->pUnit, *creature);
   ShowNubiDetail(*creature->pUnit);
 }
