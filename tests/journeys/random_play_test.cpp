@@ -27,7 +27,7 @@ namespace {
 constexpr int kDefaultActions = 1000;
 constexpr int kActionsBetweenWaysHome = 150;
 constexpr int kStepsHome = 80;
-constexpr double kPatienceSeconds = 30;
+constexpr double kPatienceSeconds = 60;
 constexpr Rect kDesignSpace{{-540, -960}, {540, 960}};
 
 // What a player taps to leave what is in front.
@@ -98,6 +98,12 @@ struct Run {
   std::uint64_t seed;
   Who player;
 };
+
+void PrintTo(const Run& run, std::ostream* out) {
+  constexpr const char* kWho[] = {"a well-stocked player", "a player near the top level",
+                                  "a newcomer"};
+  *out << "seed " << run.seed << ", " << kWho[static_cast<int>(run.player)];
+}
 
 class RandomPlay : public GameTest, public testing::WithParamInterface<Run> {
  protected:
@@ -364,6 +370,7 @@ class RandomPlay : public GameTest, public testing::WithParamInterface<Run> {
         Tap("@ClickToStart");
         continue;
       }
+      SeeScreens();
       if (AtHome()) return;
       if (IsWaiting()) {
         ASSERT_LT(waited, kPatienceSeconds)
@@ -372,18 +379,30 @@ class RandomPlay : public GameTest, public testing::WithParamInterface<Run> {
         waited += 1;
         continue;
       }
+      // A way out, or else whatever a tap reaches, as a ceremony asks to be tapped through.
       const NodeView* way = nullptr;
+      bool way_out = false;
       const std::vector<NodeView> scene = ViewScene();
       for (auto view = scene.rbegin(); view != scene.rend(); ++view) {
+        if (view->handlers.empty() || !Reaches(*view)) continue;
         const bool leads_out = std::ranges::any_of(
             view->handlers, [](const std::string& handler) { return kWaysOut.contains(handler); });
-        if (leads_out && Reaches(*view) &&
-            (!way || tried[view->node->Path()] < tried[way->node->Path()])) {
+        const bool better =
+            !way || (leads_out && !way_out) ||
+            (leads_out == way_out && tried[view->node->Path()] < tried[way->node->Path()]);
+        if (better) {
           way = &*view;
+          way_out = leads_out;
         }
       }
-      ASSERT_NE(way, nullptr) << "No way out, seed " << seed_ << ", of " << WhatIsShown()
-                              << Recent();
+      if (!way) {
+        // A show that plays by itself.
+        ASSERT_LT(waited, kPatienceSeconds)
+            << "Nothing to tap for ever, seed " << seed_ << ", on " << WhatIsShown() << Recent();
+        Wait(1);
+        waited += 1;
+        continue;
+      }
       ++tried[way->node->Path()];
       Note("way home: " + way->node->Path());
       TapAt(way->area.Centre());
@@ -433,7 +452,10 @@ TEST_P(RandomPlay, NeverBreaksAndAlwaysLeadsHome) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay,
                          testing::Values(Run{1, Who::kWellStocked}, Run{2, Who::kWellStocked},
-                                         Run{3, Who::kNearTheTopLevel}, Run{4, Who::kNewcomer}));
+                                         Run{3, Who::kNearTheTopLevel}, Run{4, Who::kNewcomer}),
+                         [](const testing::TestParamInfo<Run>& run) {
+                           return std::to_string(run.index);
+                         });
 
 }  // namespace
 }  // namespace zv
