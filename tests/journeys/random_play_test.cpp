@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -66,14 +67,23 @@ const std::string kTexts[] = {"",
                               "🧋🧋🧋",
                               "Hello there"};
 
-// Whether a tap there reaches the node, and not something in front of it.
-bool Reaches(const NodeView& view) {
-  if (!kDesignSpace.Contains(view.area.Centre())) return false;
-  for (Node* hit = Engine::GetInput().Router().NodeAt(view.area.Centre()); hit;
-       hit = hit->Parent()) {
-    if (hit == view.node) return true;
+// Where a tap reaches the node, and not something in front of it: its middle, or else a point
+// near an edge, as a finger taps beside a panel to close what lies behind it.
+std::optional<Vec2> WhereToReach(const NodeView& view) {
+  for (const Vec2 fraction : {Vec2{0.5f, 0.5f},
+                              {0.1f, 0.1f},
+                              {0.9f, 0.9f},
+                              {0.1f, 0.9f},
+                              {0.9f, 0.1f},
+                              {0.5f, 0.1f},
+                              {0.5f, 0.9f}}) {
+    const Vec2 point = view.area.min + view.area.Size() * fraction;
+    if (!kDesignSpace.Contains(point)) continue;
+    for (Node* hit = Engine::GetInput().Router().NodeAt(point); hit; hit = hit->Parent()) {
+      if (hit == view.node) return point;
+    }
   }
-  return false;
+  return std::nullopt;
 }
 
 int EnvInt(const char* name, int fallback) {
@@ -384,7 +394,7 @@ class RandomPlay : public GameTest, public testing::WithParamInterface<Run> {
       bool way_out = false;
       const std::vector<NodeView> scene = ViewScene();
       for (auto view = scene.rbegin(); view != scene.rend(); ++view) {
-        if (view->handlers.empty() || !Reaches(*view)) continue;
+        if (view->handlers.empty() || !WhereToReach(*view)) continue;
         const bool leads_out = std::ranges::any_of(
             view->handlers, [](const std::string& handler) { return kWaysOut.contains(handler); });
         const bool better =
@@ -405,7 +415,7 @@ class RandomPlay : public GameTest, public testing::WithParamInterface<Run> {
       }
       ++tried[way->node->Path()];
       Note("way home: " + way->node->Path());
-      TapAt(way->area.Centre());
+      TapAt(*WhereToReach(*way));
     }
     FAIL() << "Not home after " << kStepsHome << " taps, seed " << seed_ << ", with "
            << WhatIsShown() << Recent();
