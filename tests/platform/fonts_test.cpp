@@ -56,7 +56,8 @@ TEST_F(FontsTest, WrapsWhereAReaderWould) {
   const std::pair<std::string_view, std::vector<std::string>> cases[] = {
       {"feed the cat", {"feed the ", "cat"}}, {"一二三四五六", {"一二三四", "五六"}},
       {"一二三四。五", {"一二三", "四。五"}}, {"0000000000", {"0000000", "000"}},
-      {"a\n\nb", {"a\n", "\n", "b"}},         {"ab🍎🍎🍎", {"ab🍎🍎", "🍎"}}};
+      {"a\n\nb", {"a\n", "\n", "b"}},         {"ab🍎🍎🍎", {"ab🍎🍎", "🍎"}},
+      {"一二三四ー五", {"一二三", "四ー五"}}, {"一二三四ょ五", {"一二三", "四ょ五"}}};
   for (const auto& [text, lines] : cases) {
     const TextStyle style{.overflow = TextOverflow::Grow, .wrap = true};
     EXPECT_EQ(Lines(fonts.Layout(text, style, {175, 10})), lines);

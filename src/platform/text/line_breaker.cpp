@@ -1,10 +1,22 @@
 #include "platform/text/line_breaker.h"
 
 #include <optional>
+#include <string_view>
 
 #include <linebreak.h>
 
 namespace zv {
+namespace {
+
+// The library lets a line start with small kana or the long vowel mark; Japanese does not.
+bool StartsNoLine(utf32_t code_point) {
+  constexpr std::u32string_view kSmallKana = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶー";
+  return kSmallKana.find(code_point) != kSmallKana.npos ||
+         (code_point >= 0x31f0 && code_point <= 0x31ff) ||
+         (code_point >= 0xff67 && code_point <= 0xff70);
+}
+
+}  // namespace
 
 LineBreaker::LineBreaker(std::span<const PlacedGlyph> glyphs, bool wrap) : glyphs_(glyphs) {
   if (!wrap || glyphs.empty()) return;
@@ -17,6 +29,11 @@ LineBreaker::LineBreaker(std::span<const PlacedGlyph> glyphs, bool wrap) : glyph
   breaks_.resize(text.size());
   init_linebreak();
   set_linebreaks_utf32(text.data(), text.size(), nullptr, breaks_.data());
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    if (breaks_[i - 1] == LINEBREAK_ALLOWBREAK && StartsNoLine(text[i])) {
+      breaks_[i - 1] = LINEBREAK_NOBREAK;
+    }
+  }
 }
 
 std::vector<TextLine> LineBreaker::Break(float max_width) const {
