@@ -1,6 +1,7 @@
 #include "tools/bench/window_report.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 #include <poll.h>
 
 #include "platform/render/memory_renderer.h"
@@ -145,8 +146,12 @@ void ReportScreenRounds() {
   const Display display;
   Window window("ZoveVuva", kWindowWidth, kWindowHeight);
   CrowdedGame game(window.GetRenderer());
+  // The peak only rises; what is still held shows whether a round keeps anything.
   const auto report = [](std::string_view when) {
-    fmt::print("Peak memory {}: {:.1f} MiB\n", when, MemoryMiB("self", "VmHWM"));
+    const struct mallinfo2 heap = mallinfo2();
+    fmt::print("Memory {}: peak {:.1f} MiB, now {:.1f} MiB, {:.1f} MiB allocated\n", when,
+               MemoryMiB("self", "VmHWM"), MemoryMiB("self", "VmRSS"),
+               static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20));
   };
   game.Draw();
   report("in the crowded home, with the server and the bench");
