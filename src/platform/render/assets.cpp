@@ -45,8 +45,9 @@ std::shared_ptr<Picture> Assets::LoadTexture(const std::string& path) {
 std::shared_ptr<Picture> Assets::DecodeTexture(std::string_view bytes) const {
   std::optional<Image> image = Image::Decode(bytes);
   if (!image) return nullptr;
-  return std::make_shared<Picture>(
-      renderer_, [image = std::move(image)]() mutable { return std::move(image); });
+  return std::make_shared<Picture>(renderer_, [image = std::move(*image)](Renderer& renderer) {
+    return renderer.CreateTexture(image);
+  });
 }
 
 void Assets::PreloadAtlases() {
@@ -60,10 +61,16 @@ void Assets::BeginFrame() {
 }
 
 Picture::Loader Assets::LoaderOf(std::string file) const {
-  return [&resources = resources_, file = std::move(file)] {
-    std::optional<Image> image = Image::Decode(resources.Read(file).value_or(""));
-    if (!image) Log::Error("Cannot read the picture {}", file);
-    return image;
+  // In bands, so that a large picture is not held twice, decoded and in the texture.
+  return [&resources = resources_, file = std::move(file)](Renderer& renderer) {
+    std::unique_ptr<RenderTexture> texture;
+    const bool read = Image::DecodeInBands(
+        resources.Read(file).value_or(""),
+        [&](int width, int height) { texture = renderer.CreateUnfilledTexture(width, height); },
+        [&](int top, const Image& band) { texture->Write(0, top, band); });
+    if (read) return texture;
+    Log::Error("Cannot read the picture {}", file);
+    return std::unique_ptr<RenderTexture>();
   };
 }
 

@@ -1,5 +1,7 @@
 #include "platform/render/image.h"
 
+#include <algorithm>
+#include <csetjmp>
 #include <cstring>
 
 #include <SDL_image.h>
@@ -29,10 +31,12 @@ bool IsSaneSize(std::uint32_t width, std::uint32_t height) {
 }
 
 // The size is read before decoding, because a tiny file can claim gigabytes of pixels.
+constexpr std::string_view kPngStart("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+constexpr std::size_t kIhdrWidth = kPngStart.size();
+
 bool IsSanePng(std::string_view bytes) {
-  constexpr std::string_view kStart("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
-  return bytes.starts_with(kStart) &&
-         IsSaneSize(BigEndian(bytes, kStart.size(), 4), BigEndian(bytes, kStart.size() + 4, 4));
+  return bytes.starts_with(kPngStart) &&
+         IsSaneSize(BigEndian(bytes, kIhdrWidth, 4), BigEndian(bytes, kIhdrWidth + 4, 4));
 }
 
 bool IsSaneJpeg(std::string_view bytes) {
@@ -58,6 +62,62 @@ Image DecodePng(std::string_view bytes) {
   Image image = Image::Blank(static_cast<int>(png.width), static_cast<int>(png.height));
   if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) return {};
   return image;
+}
+
+struct PngSource {
+  std::string_view bytes;
+  std::size_t at = 0;
+};
+
+void ReadPngBytes(png_structp png, png_bytep to, std::size_t length) {
+  auto& source = *static_cast<PngSource*>(png_get_io_ptr(png));
+  if (length > source.bytes.size() - source.at) png_error(png, "truncated");
+  std::memcpy(to, source.bytes.data() + source.at, length);
+  source.at += length;
+}
+
+// Quietly, as the full decoder fails.
+[[noreturn]] void FailPng(png_structp png, png_const_charp) {
+  png_longjmp(png, 1);
+}
+
+void IgnorePngWarning(png_structp, png_const_charp) {}
+
+enum class Banded { kDone, kFailed, kUnsuited };
+
+// Only plain 8-bit colour, which libpng hands over as it lies; the full decoder converts the rest.
+bool IsPlainRgb(png_structp png, png_infop info) {
+  const int type = png_get_color_type(png, info);
+  return png_get_bit_depth(png, info) == 8 &&
+         (type == PNG_COLOR_TYPE_RGB || type == PNG_COLOR_TYPE_RGB_ALPHA) &&
+         png_get_interlace_type(png, info) == PNG_INTERLACE_NONE &&
+         !png_get_valid(png, info, PNG_INFO_tRNS | PNG_INFO_iCCP) &&
+         // An sRGB chunk brings its own gamma and primaries, which are the ones wanted.
+         (png_get_valid(png, info, PNG_INFO_sRGB) ||
+          !png_get_valid(png, info, PNG_INFO_gAMA | PNG_INFO_cHRM));
+}
+
+// The caller owns everything with a destructor, since libpng leaves by a jump over this frame.
+Banded ReadPngBands(png_structp png, png_infop info, Image& band, std::vector<png_bytep>& rows,
+                    const std::function<void(int, int)>& begin,
+                    const std::function<void(int, const Image&)>& take) {
+  if (setjmp(png_jmpbuf(png))) return Banded::kFailed;
+  png_read_info(png, info);
+  if (!IsPlainRgb(png, info)) return Banded::kUnsuited;
+  if (png_get_color_type(png, info) == PNG_COLOR_TYPE_RGB) {
+    png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+  }
+  png_read_update_info(png, info);
+  const int height = static_cast<int>(png_get_image_height(png, info));
+  begin(band.width, height);
+  const int band_rows = band.height;
+  for (int row = 0; row < band_rows; ++row) rows.push_back(band.At(0, row));
+  for (int top = 0; top < height; top += band_rows) {
+    band.height = std::min(band_rows, height - top);
+    png_read_rows(png, rows.data(), nullptr, band.height);
+    take(top, band);
+  }
+  return Banded::kDone;
 }
 
 Image DecodeJpeg(std::string_view bytes) {
@@ -94,6 +154,32 @@ std::optional<Image> Image::Decode(std::string_view bytes) {
   Image image = png ? DecodePng(bytes) : DecodeJpeg(bytes);
   if (image.pixels.empty()) return std::nullopt;
   return image;
+}
+
+bool Image::DecodeInBands(std::string_view bytes, const std::function<void(int, int)>& begin,
+                          const std::function<void(int top, const Image& band)>& take) {
+  // Small enough to stay in the processor's cache, and made once for the whole picture.
+  constexpr int kBandRows = 32;
+  Banded result = Banded::kUnsuited;
+  if (bytes.size() <= kMaxFileSize && IsSanePng(bytes)) {
+    png_structp png =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, FailPng, IgnorePngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (info) {
+      PngSource source{bytes};
+      png_set_read_fn(png, &source, ReadPngBytes);
+      Image band = Blank(static_cast<int>(BigEndian(bytes, kIhdrWidth, 4)), kBandRows);
+      std::vector<png_bytep> rows;
+      result = ReadPngBands(png, info, band, rows, begin, take);
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+  }
+  if (result != Banded::kUnsuited) return result == Banded::kDone;
+  std::optional<Image> image = Decode(bytes);
+  if (!image) return false;
+  begin(image->width, image->height);
+  take(0, *image);
+  return true;
 }
 
 bool Image::SavePng(const std::filesystem::path& file) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,11 @@ struct Image {
 
   // Reads a PNG or a JPEG. None when it is neither, is broken or is absurdly large.
   static std::optional<Image> Decode(std::string_view bytes);
+  // The same pixels, handed to `take` a band of rows at a time from the top, so that a large
+  // picture is never held whole. `begin` learns the size first. False where `Decode` gives none,
+  // though some bands may have been taken by then.
+  static bool DecodeInBands(std::string_view bytes, const std::function<void(int, int)>& begin,
+                            const std::function<void(int top, const Image& band)>& take);
   bool SavePng(const std::filesystem::path& file) const;
 
   // Fully transparent.

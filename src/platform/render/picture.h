@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "platform/render/renderer.h"
 
@@ -11,7 +10,8 @@ namespace zv {
 // A texture that is decoded when it is first drawn.
 class Picture {
  public:
-  using Loader = std::function<std::optional<Image>()>;
+  // None when the picture cannot be read.
+  using Loader = std::function<std::unique_ptr<RenderTexture>(Renderer&)>;
 
   Picture(Renderer& renderer, Loader load) : renderer_(renderer), load_(std::move(load)) {}
 
@@ -23,7 +23,7 @@ class Picture {
 
  private:
   void Load() {
-    if (const std::optional<Image> image = load_()) texture_ = renderer_.CreateTexture(*image);
+    texture_ = load_(renderer_);
     load_ = nullptr;
   }
 

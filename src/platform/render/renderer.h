@@ -33,6 +33,10 @@ class Renderer {
   // In real pixels, which on a dense display are more than the window's.
   virtual Vec2 OutputSize() const = 0;
   virtual std::unique_ptr<RenderTexture> CreateTexture(const Image& image) = 0;
+  // Its pixels are undefined until they are written.
+  virtual std::unique_ptr<RenderTexture> CreateUnfilledTexture(int width, int height) {
+    return CreateTexture(Image::Blank(width, height));
+  }
 
   virtual void Clear(Color color) = 0;
   // Four vertices a quad: top left, top right, bottom right, bottom left. `clip` is in pixels.

@@ -18,22 +18,22 @@ constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
 
 class SdlTexture : public RenderTexture {
  public:
-  SdlTexture(SDL_Renderer* renderer, const Image& image)
+  SdlTexture(SDL_Renderer* renderer, int width, int height)
       : texture_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                   image.width, image.height)),
-        size_(image.width, image.height) {
+                                   width, height)),
+        size_(width, height) {
     if (!texture_) {
-      Log::Warning("Cannot make a {}x{} texture: {}", image.width, image.height, SDL_GetError());
+      Log::Warning("Cannot make a {}x{} texture: {}", width, height, SDL_GetError());
       return;
     }
     SDL_SetTextureBlendMode(Get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(Get(), SDL_ScaleModeLinear);
-    SdlTexture::Write(0, 0, image);
   }
 
   Vec2 Size() const override { return size_; }
 
   void Write(int x, int y, const Image& image) override {
+    if (!texture_) return;
     const SDL_Rect area{x, y, image.width, image.height};
     SDL_UpdateTexture(Get(), &area, image.pixels.data(), image.Pitch());
   }
@@ -76,7 +76,13 @@ Vec2 SdlRenderer::OutputSize() const {
 }
 
 std::unique_ptr<RenderTexture> SdlRenderer::CreateTexture(const Image& image) {
-  return std::make_unique<SdlTexture>(renderer_, image);
+  auto texture = CreateUnfilledTexture(image.width, image.height);
+  texture->Write(0, 0, image);
+  return texture;
+}
+
+std::unique_ptr<RenderTexture> SdlRenderer::CreateUnfilledTexture(int width, int height) {
+  return std::make_unique<SdlTexture>(renderer_, width, height);
 }
 
 void SdlRenderer::Clear(Color color) {

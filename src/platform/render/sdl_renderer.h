@@ -19,6 +19,7 @@ class SdlRenderer : public Renderer {
 
   Vec2 OutputSize() const override;
   std::unique_ptr<RenderTexture> CreateTexture(const Image& image) override;
+  std::unique_ptr<RenderTexture> CreateUnfilledTexture(int width, int height) override;
   void Clear(Color color) override;
   void DrawQuads(const RenderTexture& texture, std::span<const Vertex> vertices,
                  const Rect& clip) override;
