@@ -45,7 +45,7 @@ class SystemAudio : public AudioDevice {
     for (const std::string& problem : problems) Log::Warning("{}", problem);
   }
 
-  void Run(std::stop_token stop) {
+  void Run(const std::stop_token& stop) {
     std::optional<Mixer> mixer;
     Try([&] { mixer.emplace(); });
     while (!stop.stop_requested()) {
@@ -55,7 +55,7 @@ class SystemAudio : public AudioDevice {
     }
   }
 
-  std::vector<Command> WaitForCommands(std::stop_token stop) {
+  std::vector<Command> WaitForCommands(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     wake_.wait(lock, stop, [this] { return !commands_.empty(); });
     return std::exchange(commands_, {});

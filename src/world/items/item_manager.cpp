@@ -93,7 +93,8 @@ std::string Question(const ItemData& item, const ItemUseOptions& options) {
 
 }  // namespace
 
-void ItemManager::CheckItemEffect(int item_id, OnExcuteEvent callback, ItemUseOptions options) {
+void ItemManager::CheckItemEffect(int item_id, OnExcuteEvent callback,
+                                  const ItemUseOptions& options) {
   if (item_id <= 0) return Log::Info("There is no item {} to use", item_id);
   UI_Common& common = UI_Common::Inst();
   const auto stack = GameMain::Inst().GetItem(item_id);

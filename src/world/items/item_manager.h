@@ -28,7 +28,8 @@ class ItemManager {
   using OnExcuteEvent = Once<const ItemUnit&>;
 
   // Refuses with a hint, or asks the player and goes on from there.
-  static void CheckItemEffect(int item_id, OnExcuteEvent callback, ItemUseOptions options = {});
+  static void CheckItemEffect(int item_id, OnExcuteEvent callback,
+                              const ItemUseOptions& options = {});
   // Applies a successful answer to the records and the home, and gives the stack that is left.
   static ItemUnit ExcuteItemBack(const WireObject& answer);
 

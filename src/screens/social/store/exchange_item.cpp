@@ -89,7 +89,7 @@ void ExchangeItem::CheckEvent() {
                            Weak(&ExchangeItem::ConfirmExChange, exchange_data));
 }
 
-void ExchangeItem::ConfirmExChange(Offer offer) {
+void ExchangeItem::ConfirmExChange(const Offer& offer) {
   if (!IsActive() || offer->market_id != exchange_data->market_id) {
     return UI_Common::Inst().ShowSideHint(Text(kSoldOutText));
   }
@@ -98,7 +98,7 @@ void ExchangeItem::ConfirmExChange(Offer offer) {
                                              Keep(&ExchangeItem::OnGoExchangeBack, exchange_data));
 }
 
-void ExchangeItem::OnGoExchangeBack(Offer offer, const WireObject& answer) {
+void ExchangeItem::OnGoExchangeBack(const Offer& offer, const WireObject& answer) {
   if (!WireObjectUtil::Accept(answer)) return;
   offer->state = ExchangeStruct::kSoldOut;
   SoundManager::Inst().PlaySound("money");

@@ -28,8 +28,8 @@ class ExchangeItem : public Component {
 
   bool hasItem() const;
   // A reset may refill the row while the question is up, so the offer is passed along.
-  void ConfirmExChange(Offer offer);
-  void OnGoExchangeBack(Offer offer, const WireObject& answer);
+  void ConfirmExChange(const Offer& offer);
+  void OnGoExchangeBack(const Offer& offer, const WireObject& answer);
   // A picture is named "nubi", "head" or by its item's id.
   void ClickItem(Node& button);
 

@@ -139,7 +139,8 @@ void GachaItem::ConfirmGacha() {
                                              Keep(&GachaItem::OnGoGachaBack, gachaCounter));
 }
 
-void GachaItem::OnGoGachaBack(std::shared_ptr<GachaCounter> counter, const WireObject& answer) {
+void GachaItem::OnGoGachaBack(const std::shared_ptr<GachaCounter>& counter,
+                              const WireObject& answer) {
   if (!WireObjectUtil::Accept(answer)) return;
   const MarketData& result = DataTableManager::GetMarketData(answer.GetInt("res_mid"));
   counter->am = answer.GetInt("gacha_counter");

@@ -42,7 +42,7 @@ class GachaItem : public Component {
   void ShowNextDraw();
   static bool CheckRoomForCreature();
   void ConfirmGacha();
-  void OnGoGachaBack(std::shared_ptr<GachaCounter> counter, const WireObject& answer);
+  void OnGoGachaBack(const std::shared_ptr<GachaCounter>& counter, const WireObject& answer);
   void DeliverInBox(const std::shared_ptr<NubiUnit>& creature, int box_item);
   void GoUIMain();
   void ClickInfo(Node& button);

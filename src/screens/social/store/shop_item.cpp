@@ -135,7 +135,7 @@ void ShopItem::Claim(int offer_id, const WireObject& ad_info) {
                                                   Keep(&ShopItem::OnBuyItemBack, data));
 }
 
-void ShopItem::OnBuyItemBack(Slot slot, const WireObject& answer) {
+void ShopItem::OnBuyItemBack(const Slot& slot, const WireObject& answer) {
   if (!WireObjectUtil::Accept(answer)) return;
   const Reward goods{RewardKind::kItem, slot->GetData().Item, answer.GetInt("am")};
   slot->buy = answer.GetInt("buy");

@@ -32,7 +32,7 @@ class ShopItem : public BaseItemUnit<std::shared_ptr<MarketItem>> {
   void WatchAdvert(int offer_id);
   void OnWatchADFinishded(int offer_id);
   void Claim(int offer_id, const WireObject& ad_info);
-  void OnBuyItemBack(Slot slot, const WireObject& answer);
+  void OnBuyItemBack(const Slot& slot, const WireObject& answer);
 
   Sprite* _pic = nullptr;
   Label* _am = nullptr;
