@@ -60,7 +60,7 @@ std::string SaveDataJ(const PlayerSaveData& data) {
 
   PlayerSaveData stored = data;
   if (!stays_plain) stored.Pwd.clear();
-  const std::string text = SaveText::Write(stored);
+  std::string text = SaveText::Write(stored);
 
   if ((is_protected || stays_plain) && KeepUnreadableTextAside()) {
     Engine::GetPreferences().SetString(kKey, text);

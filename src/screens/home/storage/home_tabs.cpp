@@ -23,7 +23,7 @@ void HomeTabs::Load(Once<> on_loaded, Once<> on_refused) {
   if (GameMain::Inst()._subHomes.empty()) {
     _pageGrid->SetActive(false);
     return NetworkManager::gachaRequest().SendGetSubHomes(
-        Keep(&HomeTabs::GetSubHomeDataBack, on_loaded, on_refused));
+        Keep(&HomeTabs::GetSubHomeDataBack, std::move(on_loaded), std::move(on_refused)));
   }
   PutHomes();
   on_loaded.Run();
