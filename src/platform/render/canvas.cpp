@@ -1,6 +1,7 @@
 #include "platform/render/canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "platform/render/atlas.h"
@@ -9,7 +10,7 @@ namespace zv {
 namespace {
 
 std::uint8_t ToByte(float channel) {
-  return static_cast<std::uint8_t>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f);
+  return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
 }
 
 Vertex Tinted(Color color) {
