@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <stdexcept>
+#include <string>
 
+#include "tools/pack/midi.h"
 #include "tools/pack_fixture.h"
 
 namespace zv {
@@ -26,6 +29,20 @@ int Peak(std::span<const std::int16_t> samples) {
   int peak = 0;
   for (int sample : samples) peak = std::max(peak, std::abs(sample));
   return peak;
+}
+
+// A whole note at 120 beats a minute, with this many ticks a quarter.
+std::string OneBarMidi(char ticks_per_quarter) {
+  using namespace std::string_literals;
+  return "MThd\0\0\0\6\0\0\0\1\0"s + ticks_per_quarter +
+         "MTrk\0\0\0\x0c\0\xff\x51\3\x07\xa1\x20\x83\0\xff\x2f\0"s;
+}
+
+TEST(MidiSeconds, CountsTheTicksAtTheTempoAndRefusesTooFewAQuarter) {
+  EXPECT_DOUBLE_EQ(pack::MidiSeconds(OneBarMidi(96)), 2);
+  for (const char too_few : {0, 3}) {
+    EXPECT_THROW(pack::MidiSeconds(OneBarMidi(too_few)), std::out_of_range);
+  }
 }
 
 TEST_F(PackTest, ATuneLastsItsBarsAndItsLastNoteRingsIntoItsStart) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 
 namespace zv::pack {
 namespace {
@@ -72,6 +73,8 @@ double MidiSeconds(std::string_view midi) {
   Reader header = file.Chunk();
   header.Take(4);  // Format and number of tracks.
   const int ticks_per_quarter = header.Fixed(2);
+  // Fewer would leave no sixteenth to round the length to.
+  if (ticks_per_quarter < 4) throw std::out_of_range("MIDI with fewer than 4 ticks a quarter");
 
   int microseconds_per_quarter = 0;
   int ticks = 0;
