@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <exception>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -219,7 +220,14 @@ class Reactor::Stream : public std::enable_shared_from_this<Stream> {
 class Reactor::StreamLink : public Link {
  public:
   explicit StreamLink(std::shared_ptr<Stream> stream) : stream_(std::move(stream)) {}
-  ~StreamLink() override { stream_->Release(); }
+  ~StreamLink() override {
+    // Only the timer or an allocation can fail, and the observer is detached by then, so the stream
+    // simply ends with its last operation.
+    try {
+      stream_->Release();
+    } catch (const std::exception&) {
+    }
+  }
 
   void Write(std::string_view bytes) override { stream_->Write(bytes); }
   void SetDeadline() override { stream_->SetDeadline(); }
