@@ -15,6 +15,7 @@ struct GlyphKey {
   int pixels_per_em = 0;
   int outline = 0;  // In pixels.
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): a false alarm on a defaulted comparison.
   auto operator<=>(const GlyphKey&) const = default;
 };
 

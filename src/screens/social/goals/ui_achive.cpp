@@ -59,7 +59,7 @@ void UI_Achive::Show() {
   UI_Main::Inst().SetActive(false);
 
   auto goals = DataTableManager::GetEffectGroup(EffectGroup::kAchievements);
-  std::ranges::stable_partition(goals, IsClaimable);
+  std::stable_partition(goals.begin(), goals.end(), IsClaimable);
   CommonFunction::FillRows(_items, _grid, goals,
                            [](AchiveItem& row, const EffectData* goal) { row.Init(*goal); });
   _grid->Reposition();
