@@ -21,6 +21,7 @@ class DataTableManagerTest : public BareEngine {
   template <class Row>
   static std::vector<int> Ids(const std::vector<const Row*>& rows) {
     std::vector<int> ids;
+    ids.reserve(rows.size());
     for (const Row* row : rows) ids.push_back(row->ID);
     return ids;
   }

@@ -26,7 +26,7 @@ class Overlay : public ClientTest {
   }
 
   static UI_Common& Common() { return UI_Common::Inst(); }
-  Once<> Note(std::string name) {
+  Once<> Note(const std::string& name) {
     return [this, name] { ran_.push_back(name); };
   }
 

@@ -53,7 +53,7 @@ TEST_F(RoutingTest, RequestsCarryTheEnvelopeAndTheirOwnKeys) {
 TEST_F(RoutingTest, EachAnswerRunsItsOwnCallbackOnce) {
   Join();
   std::vector<std::string> order;
-  const auto note = [&](std::string name) {
+  const auto note = [&](const std::string& name) {
     return [&order, name](const WireObject&) { order.push_back(name); };
   };
   server_.HoldAnswers({server::Cmd::kGacha});

@@ -62,8 +62,8 @@ TEST_F(DrawingTest, WhatOnlyReachesIntoViewIsDrawn) {
         "<Sprite sprite='white' pos='-900,0' size='100,10' pivot='-3,0'/>",
         "<Sprite sprite='white' pos='900,0' size='10,200' pivot='bottom' rotation='90' scale='2'/>",
         "<Node scale='4,1' rotation='90'><Sprite sprite='white' pos='300,0' size='130,4'/></Node>",
-        "<Sprite sprite='white' pos='2000,0' size='9'><Sprite sprite='white' "
-        "pos='-2000,0'/></Sprite>"}) {
+        ("<Sprite sprite='white' pos='2000,0' size='9'><Sprite sprite='white' "
+         "pos='-2000,0'/></Sprite>")}) {
     Node& node = Make(xml);
     EXPECT_GT(engine_.BuildFrame().QuadCount(), 0u) << xml;
     node.Destroy();

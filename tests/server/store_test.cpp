@@ -5,7 +5,7 @@ namespace zv::server {
 namespace {
 
 constexpr int kRich = 100'000;
-constexpr double kOneDay = kDay / kSecond;
+constexpr double kOneDay = static_cast<double>(kDay) / kSecond;
 
 class ServerStore : public ServerTest {
  protected:

@@ -28,7 +28,7 @@ class PackTest : public testing::Test {
       command += " " + name;
     }
     const int status = std::system((command + " 2>errors").c_str());
-    const std::string errors = Read("errors");
+    std::string errors = Read("errors");
     EXPECT_EQ(status == 0, errors.empty()) << errors;
     return errors;
   }

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "platform/wire/packed_file.h"
 #include "tools/pack_fixture.h"
 
@@ -94,7 +96,7 @@ TEST_F(PackReferencesTest, RowsMayNameOnlyWhatExists) {
   };
   for (const auto& [table, text, error] : cases) {
     const std::string file = "in/tables/" + table + "/new.tsv";
-    EXPECT_THAT(Check({{file, text}}), HasSubstr(file + ":2: " + error));
+    EXPECT_THAT(Check({{file, text}}), HasSubstr(fmt::format("{}:2: {}", file, error)));
   }
 }
 

@@ -119,7 +119,7 @@ TEST_F(AchievementTest, ScrollingReachesTheLastGoalAndCullsTheFirst) {
 
 class DailyTest : public GameTest {
  protected:
-  void OpenWith(WireArray tasks) {
+  void OpenWith(const WireArray& tasks) {
     LogIn();
     server_.EditNextAnswer(kListTasks,
                            [=](WireObject& answer) { answer.PutArray("items", tasks); });

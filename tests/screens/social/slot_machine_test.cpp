@@ -230,7 +230,7 @@ TEST(LosingSymbols, AreOftenANearMissAndNeverThreeOfAKind) {
     const Symbols of_two = LosingSymbols({rows, rows + 1}, random);
     ASSERT_FALSE(of_two[0] == of_two[1] && of_two[1] == of_two[2]);
   }
-  EXPECT_NEAR(near_misses, 400 + 600 / 5, 50);
+  EXPECT_NEAR(near_misses, 400 + 600 / 5.0, 50);
   EXPECT_THAT(LosingSymbols({rows}, random), ElementsAre(rows, rows, rows));
   EXPECT_TRUE(LosingSymbols({}, random).empty());
 }

@@ -25,7 +25,7 @@ class SocialTest : public GameTest {
   }
 
   TestAccount NewFriend(const std::string& name) {
-    const TestAccount other = server_.CreateAccount(name);
+    TestAccount other = server_.CreateAccount(name);
     server_.MakeFriends(uid(), other.uid);
     return other;
   }
