@@ -34,7 +34,8 @@ class SystemAudio : public AudioDevice {
 
   void Post(Command command) {
     // Not started sooner, because SDL cannot set up sound while it sets up the window.
-    if (!thread_.joinable()) thread_ = std::jthread([this](std::stop_token stop) { Run(stop); });
+    if (!thread_.joinable())
+      thread_ = std::jthread([this](const std::stop_token& stop) { Run(stop); });
     std::vector<std::string> problems;
     {
       const std::lock_guard lock(mutex_);
