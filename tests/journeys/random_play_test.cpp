@@ -194,6 +194,7 @@ class RandomPlay : public GameTest, public testing::WithParamInterface<Run> {
     if (targets.empty() || Chance(0.15)) return AnyPoint();
     // Many droppings count as much as one button.
     std::vector<double> weights;
+    weights.reserve(targets.size());
     for (const auto& [centre, path] : targets) {
       weights.push_back(1.0 / ((1 + touched_[path]) * alike[path]));
     }
