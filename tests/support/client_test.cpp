@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/widgets/label.h"
+
 namespace zv {
 namespace {
 
@@ -92,6 +94,10 @@ void ClientTest::SkipDialogue() {
   ViewOf("UI_Dialog");
   for (int taps = 0; taps < 100 && IsShown("UI_Dialog"); ++taps) driver_->Tap({});
   Settle();
+}
+
+bool ClientTest::IsRecoloured(Label& label) {
+  return std::ranges::any_of(label.Layout().glyphs, &PlacedGlyph::tagged);
 }
 
 bool ClientTest::Heard(std::string_view sound) const {

@@ -9,6 +9,8 @@
 
 namespace zv {
 
+class Label;
+
 // One headless client in a fresh data folder, used as a player would. Queries are those of
 // QueryScene. A query that finds nothing throws, which fails the test.
 class ClientTest : public testing::Test {
@@ -37,6 +39,8 @@ class ClientTest : public testing::Test {
   std::string TextOf(std::string_view query) const { return ViewOf(query).text.value(); }
   std::string SpriteOf(std::string_view query) const { return ViewOf(query).sprite.value(); }
   std::vector<std::string> TextsOf(std::string_view query) const;
+  // Whether a colour tag in the text chose the colour of any of it.
+  static bool IsRecoloured(Label& label);
 
   // The overlay. The two that take give the text and close the window; empty when it is not up.
   std::string TakeHint();

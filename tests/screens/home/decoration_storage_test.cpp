@@ -1,6 +1,7 @@
 #include "frame/format.h"
 #include "frame/game_main.h"
 #include "frame/home_focus.h"
+#include "platform/widgets/label.h"
 #include "screens/home/storage/ui_decorate_pack.h"
 #include "support/game_test.h"
 #include "world/records/achive_unit.h"
@@ -42,7 +43,7 @@ class DecorationStorageTest : public GameTest {
 };
 
 TEST_F(DecorationStorageTest, SortsAndShowsEachHome) {
-  server_.GiveDecoration(uid(), kTent, server_.GiveSubHome(uid(), "Garden"));
+  server_.GiveDecoration(uid(), kTent, server_.GiveSubHome(uid(), "[FF0000]Garden"));
   LogIn();
   Open();
   Shot("storage");
@@ -57,8 +58,10 @@ TEST_F(DecorationStorageTest, SortsAndShowsEachHome) {
   Tap("SortPanel/Close");
 
   Tap("_pageItems[1]");
+  Shot("storage_room");
   EXPECT_THAT(Listed(), ElementsAre(kTent));
   EXPECT_EQ(TextOf("UI_DecoratePack/_amount"), "1/4");
+  EXPECT_FALSE(IsRecoloured(*NodeOf("SideHint/Text").Get<Label>()));
 }
 
 TEST_F(DecorationStorageTest, FetchesADecorationBackToTheMiddle) {

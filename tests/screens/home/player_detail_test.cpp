@@ -2,6 +2,7 @@
 #include "frame/format.h"
 #include "frame/game_main.h"
 #include "frame/home_focus.h"
+#include "platform/widgets/label.h"
 #include "support/game_test.h"
 #include "world/missions/mission_ids.h"
 #include "world/records/player.h"
@@ -96,6 +97,9 @@ TEST_F(PlayerDetailTest, ExplainsSubHomesOnce) {
 }
 
 TEST_F(PlayerDetailTest, BuildsASubHomeForItsPrice) {
+  // Its tag is shown as typed, not obeyed.
+  const std::string tagged = "[FF0000]R";
+  const std::string word_joiner = "\u2060";
   server_.GiveSubHome(uid());
   server_.Edit(uid(), [](server::Account& account) {
     account.player.poo = 600;
@@ -121,13 +125,15 @@ TEST_F(PlayerDetailTest, BuildsASubHomeForItsPrice) {
     EXPECT_EQ(TakeHint(), hint) << name;
   }
   EXPECT_EQ(TextOf("UI_CreateSubHome/_name"), Text(315));
-  Type("Sea house");
+  Type(tagged);
   Tap("@ClickPic");
   Tap("HeadList/20004");
 
   server_.RefuseNext(1004, kCreate);
   Tap("@ClickCreate");
-  EXPECT_EQ(Confirm(), Text(317, {{"%a", "Sea house"}}));
+  Shot("create_confirm");
+  EXPECT_FALSE(IsRecoloured(*NodeOf("ConfirmWindow/Content").Get<Label>()));
+  EXPECT_EQ(Replace(Confirm(), word_joiner, ""), Text(317, {{"%a", tagged}}));
   EXPECT_NE(TakeHint(), Text(318));
   Tap("@ClickCreate");
   Confirm();
@@ -135,7 +141,7 @@ TEST_F(PlayerDetailTest, BuildsASubHomeForItsPrice) {
 
   const server::SubHome built = OnServer().sub_homes.at(1);
   EXPECT_EQ(std::tie(built.data_id, built.head_id, built.home_name),
-            std::tuple(54002, 20004, "Sea house"));
+            std::tuple(54002, 20004, tagged));
   EXPECT_TRUE(GameMain::Inst().HasSubHome(built.id));
   EXPECT_EQ(TextOf("UI_Main/_poo"), "x0");
   EXPECT_FALSE(IsShown("UI_CreateSubHome"));

@@ -70,10 +70,6 @@ class SocialTest : public GameTest {
       }
     }
   }
-
-  static bool IsRecoloured(Label& label) {
-    return std::ranges::any_of(label.Layout().glyphs, &PlacedGlyph::tagged);
-  }
 };
 
 }  // namespace zv

@@ -147,7 +147,7 @@ void UI_CreateSubHome::ClickCreate(Node& button) {
   const int funds = IsCurrency(currency) ? OwnedItems(currency) : 0;
   if (funds < cost()) return UI_Common::Inst().ShowCommonHint(kCannotPayText);
   UI_Common::Inst().ShowConfirmWindow(
-      Text(kCreateQuestion, {{"%a", SubHomeUnit::ShownName(name_id)}}),
+      Text(kCreateQuestion, {{"%a", Verbatim(SubHomeUnit::ShownName(name_id))}}),
       Weak(&UI_CreateSubHome::ConfirmCreate));
 }
 

@@ -38,7 +38,7 @@ int NubiPackPageItem::box_id() const {
 }
 
 std::string NubiPackPageItem::GetHomeName() const {
-  return subHomeUnit ? subHomeUnit->GetName() : Text(kMainHomeText);
+  return subHomeUnit ? Verbatim(subHomeUnit->GetName()) : Text(kMainHomeText);
 }
 
 void NubiPackPageItem::ShowCount() {

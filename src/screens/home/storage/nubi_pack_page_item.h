@@ -21,6 +21,7 @@ class NubiPackPageItem : public Component {
   void SetFocus2(int box) { SetFocus(box); }
 
   int box_id() const;
+  // For a hint, which takes colour tags: a typed name stays as typed.
   std::string GetHomeName() const;
 
  private:
