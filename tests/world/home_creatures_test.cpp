@@ -101,6 +101,25 @@ TEST_F(Creatures, TheFastPollEndsEvenWhenTheScaredOneHasLeft) {
   EXPECT_EQ(PollSeconds(), 30);
 }
 
+TEST_F(Creatures, ABoxIsNewInTheAlbumOnlyForASpeciesNotSeenBefore) {
+  constexpr int kBunny = 1002;
+  GiveCreatureAt({-300, 0});
+  const int another_cub = GiveCreatureAt({0, 0});
+  const int bunny = GiveCreatureAt({-300, 250}, 10, 1000, kBunny);
+  const int second_bunny = GiveCreatureAt({0, 250}, 10, 1000, kBunny);
+  LogIn();  // The collection book stays closed.
+  for (const int udid : {another_cub, bunny, second_bunny}) {
+    NubiManager::GetNubi(udid)->PutInBox(kGiftBox);
+  }
+  UI_Main::Inst().Show();
+  for (const auto& [udid, is_new] :
+       {std::pair{another_cub, false}, {bunny, true}, {second_bunny, false}}) {
+    TapBox(udid, 6);
+    EXPECT_EQ(IsShown("getItemHint/_Msg"), is_new) << udid;
+    Tap("getItemHint/_closeBt");
+  }
+}
+
 TEST_F(Creatures, TheArrowPointsTowardsABoxThatIsOutOfSight) {
   const int udid = GiveCreatureAt({});
   LogIn();

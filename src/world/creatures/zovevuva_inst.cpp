@@ -1,5 +1,7 @@
 #include "world/creatures/zovevuva_inst.h"
 
+#include <algorithm>
+
 #include "data/data_table_manager.h"
 #include "data/rows/item_data.h"
 #include "frame/format.h"
@@ -16,6 +18,7 @@
 #include "screens/home/main/home_creatures.h"
 #include "screens/home/main/ui_main.h"
 #include "world/creatures/pack_arrow.h"
+#include "world/records/nubi_manager.h"
 #include "world/records/nubi_record.h"
 #include "world/records/nubi_unit.h"
 #include "world/sub_home_panel/sub_home_handler.h"
@@ -27,6 +30,15 @@ constexpr int kNewSpeciesText = 173;
 constexpr int kTapsToOpen = 6;
 constexpr float kWobbleDegrees = 10;
 constexpr float kScareSeconds = 60;
+
+// The registry is filled only by the collection book, so the creatures already out of their boxes
+// count too.
+bool IsNewSpecies(const NubiUnit& opened) {
+  if (GameMain::Inst().IsZoveVuvaInRecord(opened.data_id)) return false;
+  return std::ranges::none_of(NubiManager::GetAllNubis(), [&](const auto& other) {
+    return other->udid != opened.udid && other->data_id == opened.data_id && other->box_id == 0;
+  });
+}
 
 }  // namespace
 
@@ -106,7 +118,7 @@ void ZovevuvaInst::PresentCreature() const {
   GetItemHint& popup = *UI_Common::Inst().getItemHint;
   popup.Show(*pUnit);
   popup.ShowCloseBt();
-  if (GameMain::Inst().IsZoveVuvaInRecord(pUnit->data_id)) return;
+  if (!IsNewSpecies(*pUnit)) return;
   popup.ShowMsg(Text(kNewSpeciesText));
   GameMain::Inst().AddRecord(NubiRecord(pUnit->data_id));
 }
