@@ -32,9 +32,9 @@ std::string NpcData::GetDiscript() const {
 NpcData::Animations NpcData::GetAnimationGroup() const {
   Animations animations;
   if (Des == 0) return animations;
-  for (const DialogueData* frame : DataTableManager::GetDialogueGroup(Des)) {
-    animations[frame->NameID].push_back(frame);
-  }
+  const std::vector<const DialogueData*> frames = DataTableManager::GetDialogueGroup(Des);
+  if (!frames.empty()) animations.atlas = frames.front()->R_XOffset;
+  for (const DialogueData* frame : frames) animations[frame->NameID].push_back(frame);
   return animations;
 }
 

@@ -64,12 +64,14 @@ TEST_F(DataTableManagerTest, RowsLookUpTheirTextsAndFrames) {
   EXPECT_EQ(Tables::GetItemData(2).GetDiscript(), "+6");
 
   Load("npc", R"([{"ID":1,"Des":9},{"ID":2}])");
-  Load("dialogue", R"([{"ID":5,"Group":9,"NameID":2},{"ID":4,"Group":9},
-                       {"ID":3,"Group":9,"NameID":2},{"ID":2}])");
+  Load("dialogue", R"([{"ID":5,"Group":9,"NameID":2,"R_XOffset":3},{"ID":4,"Group":9,"R_XOffset":1},
+                       {"ID":3,"Group":9,"NameID":2},{"ID":2,"R_XOffset":4}])");
   const NpcData::Animations animations = Tables::GetNpcData(1).GetAnimationGroup();
   EXPECT_EQ(animations.size(), 2u);
   EXPECT_THAT(Ids(animations.at(2)), ElementsAre(5, 3));
+  EXPECT_EQ(animations.atlas, 3) << "the first row of the group, not of its first animation";
   EXPECT_TRUE(Tables::GetNpcData(2).GetAnimationGroup().empty());
+  EXPECT_EQ(Tables::GetNpcData(2).GetAnimationGroup().atlas, 0);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ struct DialogueData : DataIDInterFace {
   bool UseShake = false;
   bool UseMask = false;
   int L_XOffset = 0;  // Frames: speed in thousandths.
-  int R_XOffset = 0;  // A species' first frame: the number of its atlas.
+  int R_XOffset = 0;  // The first row of a species' frames: the number of its atlas.
   int Cm_x = 0;
   int Cm_y = 0;
   int Cm_z = 0;

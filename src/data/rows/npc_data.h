@@ -12,8 +12,10 @@ struct DialogueData;
 
 // One species of creature.
 struct NpcData : DataIDInterFace {
-  // The frames of each animation, by its number.
-  using Animations = std::map<int, std::vector<const DialogueData*>>;
+  // The frames of each animation, by its number, and the atlas that they are drawn from.
+  struct Animations : std::map<int, std::vector<const DialogueData*>> {
+    int atlas = 0;  // Named by the group's first row in the table, whichever animation it is of.
+  };
 
   std::string Art2D;  // Sprite of the still picture and the head.
   int AtlasNo = 0;

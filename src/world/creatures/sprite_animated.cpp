@@ -28,8 +28,7 @@ void SpriteAnimated::ShowSpecies(const NpcData& species) {
 }
 
 void SpriteAnimated::Animate(NpcData::Animations group) {
-  const int atlas = group.empty() ? 0 : group.begin()->second.front()->R_XOffset;
-  Sprite->SetAtlas(AssetManager::Inst().GetNubiAtlas(atlas));
+  Sprite->SetAtlas(AssetManager::Inst().GetNubiAtlas(group.atlas));
   // Back to the scale that it breathed about, unless another has set one since.
   if (GetNode().Scale() == breathed_scale) GetNode().SetScale(still_scale);
   SetAniGroup(std::move(group));
