@@ -114,8 +114,9 @@ bool DataTableManager::IsContainsMarket(int id) {
 }
 
 std::vector<const ItemData*> DataTableManager::GetItemByKind(std::uint8_t kind) {
-  return GetTables()._itemDatas.Where(
-      [&](const ItemData& row) { return row.Kind == kind && !row.Art2D.empty(); });
+  return GetTables()._itemDatas.Where([&](const ItemData& row) {
+    return row.Kind == kind && !(row.HasArt2D && row.Art2D.empty());
+  });
 }
 
 std::vector<const ItemData*> DataTableManager::GetItemByType(std::uint8_t kind) {

@@ -35,7 +35,7 @@ class DataTableManager {
   static bool IsContaintItem(int id);
   static bool IsContainsMarket(int id);
 
-  // Only those that have a picture.
+  // Leaves out a row whose sprite is given as the empty text; one that leaves it out passes.
   static std::vector<const ItemData*> GetItemByKind(std::uint8_t kind);
   static std::vector<const ItemData*> GetItemByType(std::uint8_t kind);
   static std::vector<const ItemData*> GetAllItemData();

@@ -32,6 +32,13 @@ bool convertObject(const JsonValue& value, std::vector<T>& member);
 template <class T, std::size_t Size>
 bool convertObject(const JsonValue& value, std::array<T, Size>& member);
 
+// A record that must tell a member left out, or null, from an empty one hears of each member that
+// its map filled.
+template <class T>
+concept NotesFilled = requires(T record, std::string_view name) {
+  record.NoteFilled(name);
+};
+
 bool ConvertMember(const JsonValue& value, std::span<const std::string_view> names, int& number);
 void LogFailure(const std::type_info& record, std::string_view field);
 
@@ -42,7 +49,11 @@ bool toObject(T& target, const JsonValue& map) {
   bool whole = true;
   target.VisitFields([&](std::string_view name, auto& field) {
     const JsonValue* value = map.Find(name);
-    if (!value || value->IsAbsent() || convertObject(*value, field)) return;
+    if (!value || value->IsAbsent()) return;
+    if (convertObject(*value, field)) {
+      if constexpr (NotesFilled<T>) target.NoteFilled(name);
+      return;
+    }
     LogFailure(typeid(T), name);
     whole = false;
   });

@@ -29,10 +29,11 @@ class DataTableManagerTest : public BareEngine {
 
 TEST_F(DataTableManagerTest, RowsKeepTheirOrderAndOutlastAReload) {
   Load("item", R"([{"ID":7,"Kind":4,"Art2D":"bed"},{"ID":3,"Kind":4,"Art2D":""},
-                   {"ID":7,"Kind":4,"Art2D":"twin"},{"ID":1,"Kind":4,"Art2D":"lamp"}])");
+                   {"ID":7,"Kind":4,"Art2D":"twin"},{"ID":1,"Kind":4,"Art2D":"lamp"},
+                   {"ID":5,"Kind":4},{"ID":6,"Kind":4,"Art2D":null},{"ID":8,"Kind":4,"Art2D":[]}])");
   const ItemData& bed = Tables::GetItemData(7);
-  EXPECT_THAT(Ids(Tables::GetItemByType(4)), ElementsAre(7, 3, 1));
-  EXPECT_THAT(Ids(Tables::GetItemByKind(4)), ElementsAre(7, 1));
+  EXPECT_THAT(Ids(Tables::GetItemByType(4)), ElementsAre(7, 3, 1, 5, 6, 8));
+  EXPECT_THAT(Ids(Tables::GetItemByKind(4)), ElementsAre(7, 1, 5, 6, 8));
 
   Load("Item", "[]");
   EXPECT_TRUE(Tables::IsContaintItem(7));

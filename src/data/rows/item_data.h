@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "data/rows/data_id_interface.h"
 
@@ -53,6 +54,8 @@ struct ItemData : DataIDInterFace {
   int Price = 0;        // Beds: extra creatures. Toilets: extra droppings. Boxes: market group.
 
   // Only in the client.
+  bool HasArt2D = false;  // A row may leave its sprite out, which is not the same as an empty one.
+  void NoteFilled(std::string_view name) { HasArt2D = HasArt2D || name == "Art2D"; }
   std::string GetName() const;
   std::string GetDiscript() const;
 
