@@ -5,7 +5,8 @@
 namespace zv::SaveText {
 
 bool Read(std::string_view text, PlayerSaveData& data) {
-  const JsonValue value = JsonValue::Parse(text);
+  // What follows the record would be lost at the next save.
+  const JsonValue value = JsonValue::ParseWhole(text);
   return value.As<JsonValue::Map>() && Util::toObject(data, value);
 }
 

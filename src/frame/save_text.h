@@ -8,7 +8,8 @@
 // The stored form of the local save: one JSON object.
 namespace zv::SaveText {
 
-// Fills in what it can. False when any of the text was unreadable.
+// Fills in what it can. False when any of the text was unreadable, or anything but white space
+// follows the record.
 bool Read(std::string_view text, PlayerSaveData& data);
 std::string Write(const PlayerSaveData& data);
 

@@ -65,8 +65,8 @@ TEST_F(SaveTest, ComesBackWholeWithThePasswordStoredApart) {
   EXPECT_EQ(SaveLoadData::SaveDataJ(loaded), text);
 }
 
-TEST_F(SaveTest, UnknownAndMissingKeysAreNoFault) {
-  const PlayerSaveData save = RestartWith(R"({"later":[1],"Sound_Volume":0})");
+TEST_F(SaveTest, UnknownKeysMissingKeysAndTrailingSpaceAreNoFault) {
+  const PlayerSaveData save = RestartWith("{\"later\":[1],\"Sound_Volume\":0}\r\n\t ");
   EXPECT_EQ(save.Sound_Volume, 0);
   EXPECT_EQ(save.BGM_Volume, 1);
   SaveLoadData::SaveDataJ(save);
@@ -78,6 +78,7 @@ TEST_F(SaveTest, EveryUnreadableTextIsKeptAsideOnce) {
       {R"({"Uid":12,"Pwd":"sec)", "save.unreadable"},
       {R"({"Uid":"12x"})", "save.unreadable.2"},
       {"[]", "save.unreadable.3"},
+      {R"({"Uid":12} {"Uid":13})", "save.unreadable.4"},
   };
   for (const auto& [text, file] : cases) {
     const PlayerSaveData save = RestartWith(text);

@@ -86,13 +86,21 @@ std::string DumpAll(char open, const Items& items, DumpItem dump, char close) {
   return text += close;
 }
 
+JsonValue ParseText(std::string_view text, bool whole) {
+  Builder builder;
+  const bool parsed = !text.starts_with(kByteOrderMark) &&
+                      json::sax_parse(text, &builder, json::input_format_t::json, whole);
+  return parsed ? builder.Take() : JsonValue();
+}
+
 }  // namespace
 
 JsonValue JsonValue::Parse(std::string_view text) {
-  Builder builder;
-  const bool parsed = !text.starts_with(kByteOrderMark) &&
-                      json::sax_parse(text, &builder, json::input_format_t::json, /*strict=*/false);
-  return parsed ? builder.Take() : JsonValue();
+  return ParseText(text, /*whole=*/false);
+}
+
+JsonValue JsonValue::ParseWhole(std::string_view text) {
+  return ParseText(text, /*whole=*/true);
 }
 
 std::string JsonValue::Dump() const {

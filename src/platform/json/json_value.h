@@ -16,6 +16,8 @@ struct JsonValue {
 
   // Absent when the text does not begin with a whole value.
   static JsonValue Parse(std::string_view text);
+  // Absent also when anything but white space follows the value.
+  static JsonValue ParseWhole(std::string_view text);
   // On one line.
   std::string Dump() const;
 
