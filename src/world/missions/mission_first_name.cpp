@@ -44,7 +44,7 @@ void MissionManager::ExcuteEvent_00001_3(const std::string& text) {
 void MissionManager::ExcuteEvent_00001_4(const WireObject& answer) {
   if (!WireObjectUtil::Accept(answer, Indicator::Cover)) return;
   const std::string& name = answer.GetText("name");
-  UI_Common::Inst().ShowCommonHint(Text(kNamedText) + "\n[00FF00]Hi~" + name,
+  UI_Common::Inst().ShowCommonHint(Text(kNamedText) + "\n[00FF00]Hi~" + Verbatim(name),
                                    Weak(&MissionManager::ExcuteEvent_00001_5));
   GameMain::player().player_name = name;
   UI_Main::Inst().WriteName();

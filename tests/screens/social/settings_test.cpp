@@ -85,11 +85,13 @@ TEST_F(SettingsTest, ARenameCostsTenCrystals) {
   EXPECT_NE(TakeHint(), "");
   EXPECT_EQ(TextOf("UI_Setting/_name"), kPlayerName);
 
-  Rename("Strawberry");
+  // A typed name is shown as typed, its tags and all.
+  const std::string tagged = "[FF0000]Be";
+  Rename(tagged);
   EXPECT_FALSE(IsWaiting());
-  EXPECT_THAT(TakeHint(), EndsWith("Hi~Strawberry"));
-  EXPECT_EQ(TextOf("UI_Setting/_name"), "Strawberry");
-  EXPECT_THAT(TextOf("playerStatus/_name"), HasSubstr("Strawberry"));
+  EXPECT_THAT(TakeHint(), EndsWith("Hi~" + Verbatim(tagged)));
+  EXPECT_EQ(TextOf("UI_Setting/_name"), tagged);
+  EXPECT_THAT(TextOf("playerStatus/_name"), HasSubstr(tagged));
   ExpectInStepWithServer();
 
   Tap("UI_Setting/@ClickName");

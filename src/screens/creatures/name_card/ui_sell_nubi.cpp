@@ -97,7 +97,7 @@ void UI_SellNubi::RemoveCreature() {
 }
 
 void UI_SellNubi::CloseAfterDia() {
-  UI_Common::Inst().ShowSideHint(Text(kGoodbyeText) + " " + pUnit->GetName());
+  UI_Common::Inst().ShowSideHint(Text(kGoodbyeText) + " " + Verbatim(pUnit->GetName()));
   Close();
 }
 

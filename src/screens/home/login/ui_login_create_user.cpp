@@ -79,7 +79,8 @@ void UI_Login::ConfirmCreateUser() {
   const std::string& name = _createUserInputer->Value();
   if (name.empty()) return common.ShowCommonHint(kEmptyNameString);
   if (!CommonFunction::CheckStrValidate(name)) return common.ShowCommonHint(kBadSymbolsString);
-  common.ShowConfirmWindow(name + Text(kConfirmNameString), Weak(&UI_Login::SendCreateUser));
+  common.ShowConfirmWindow(Verbatim(name) + Text(kConfirmNameString),
+                           Weak(&UI_Login::SendCreateUser));
 }
 
 void UI_Login::ConfirmCreateUserWithoutName() {

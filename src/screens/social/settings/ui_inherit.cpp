@@ -2,6 +2,7 @@
 
 #include "frame/common_function.h"
 #include "frame/corutine_instance.h"
+#include "frame/format.h"
 #include "frame/game_main.h"
 #include "frame/overlay/ui_common.h"
 #include "frame/transform_util.h"
@@ -57,7 +58,7 @@ void UI_Inherit::OnInheritBack(const WireObject& answer) {
   save.Uid = uid;
   save.Pwd = password;
   GameMain::SaveAll();
-  UI_Common::Inst().ShowCommonHint("[00FF00]Hi~ " + name, Weak(&UI_Inherit::Close));
+  UI_Common::Inst().ShowCommonHint("[00FF00]Hi~ " + Verbatim(name), Weak(&UI_Inherit::Close));
 }
 
 void UI_Inherit::ClickCheckUpdate(Node& button) {

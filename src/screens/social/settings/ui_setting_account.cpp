@@ -118,7 +118,7 @@ void UI_Setting::ConfirmChangeNameBack(const WireObject& answer) {
   const std::string& name = answer.GetText("name");
   TakeCurrencies(answer, {Coin::kCrystal});
   GameMain::player().player_name = name;
-  UI_Common::Inst().ShowCommonHint(Text(kRenamedText) + "\n[00FF00]Hi~" + name);
+  UI_Common::Inst().ShowCommonHint(Text(kRenamedText) + "\n[00FF00]Hi~" + Verbatim(name));
   UI_Main::Inst().playerStatus->Show();
   SoundManager::Inst().PlaySound("money");
   ShowAccount();
