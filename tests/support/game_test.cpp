@@ -29,7 +29,7 @@ GameTest::GameTest(const TestServerOptions& server_options)
   options_.launch.settings.debug_web_base = server_.web_base();
   options_.start_date = {server_.now(), 0};
   options_.pump_server = [this] {
-    server_.AdvanceClock(1.0 / Driver::kFramesPerSecond);
+    server_.AdvanceClock(Client().FrameSeconds());
     server_.Poll();
   };
   save_.LanguageSet = SlotOfLocale(options_.locale);

@@ -73,16 +73,22 @@ void Driver::Frame() {
   MakeCurrent();
   WaitForNetwork();
   ++frames_;
-  engine_->RunFrame(1.f / kFramesPerSecond);
+  engine_->RunFrame(static_cast<float>(FrameSeconds()));
 }
 
 void Driver::Wait(double seconds) {
-  for (auto frames = std::llround(seconds * kFramesPerSecond); frames > 0; --frames) Frame();
+  for (auto frames = std::llround(seconds * frame_rate_); frames > 0; --frames) Frame();
 }
 
 Date Driver::Now() const {
-  return {options_.start_date.unix_ms + frames_ * 1000 / kFramesPerSecond,
+  return {options_.start_date.unix_ms + earlier_ms_ + frames_ * 1000 / frame_rate_,
           options_.start_date.utc_offset_ms};
+}
+
+void Driver::SetFrameRate(int frames_per_second) {
+  earlier_ms_ += frames_ * 1000 / frame_rate_;
+  frames_ = 0;
+  frame_rate_ = frames_per_second;
 }
 
 void Driver::Down(Vec2 position) {

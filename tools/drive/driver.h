@@ -46,6 +46,9 @@ class Driver {
   void Frame();
   void Wait(double seconds);
   Date Now() const;
+  // The clock goes on from where it is, in frames of the new length.
+  void SetFrameRate(int frames_per_second);
+  double FrameSeconds() const { return 1.0 / frame_rate_; }
 
   // Each of these is an event and then one frame. Positions are in the design space.
   void Down(Vec2 position);
@@ -79,7 +82,9 @@ class Driver {
 
   DriverOptions options_;
   DriverEvents events_;
-  std::int64_t frames_ = 0;
+  int frame_rate_ = kFramesPerSecond;
+  std::int64_t frames_ = 0;      // At that rate.
+  std::int64_t earlier_ms_ = 0;  // Before the rate last changed.
   Vec2 pointer_{};
   std::unique_ptr<MemoryRenderer> renderer_;
   std::unique_ptr<Engine> engine_;

@@ -89,19 +89,31 @@ TEST_F(LotteryTest, TheStickFollowsThePullAndSlidesBack) {
   EXPECT_FALSE(IsStickOut()) << "two short pulls do not add up";
 }
 
-TEST_F(LotteryTest, ThePullTakesTheSameDragHoweverManyFramesItLasts) {
+TEST_F(LotteryTest, ThePullTakesTheSameDragAtAnyFrameRateAndLeavesTheStickWhereItIs) {
   Open();
-  for (const int frames : {1, 300}) {
+  for (const auto& [per_second, frames] : {std::pair{60, 1}, {60, 300}, {30, 15}, {144, 72}}) {
+    Client().SetFrameRate(per_second);
+    Client().TakeEvents();
     UI_LotteryAni::Inst().Show(DataTableManager::GetMarketData(kFirstPrize));
+    const float rest_y = CentreOf("_stick").y;
     Client().Down(kHandle);
     Client().Glide(kHandle + Vec2{330, 0}, frames);
-    EXPECT_FALSE(IsStickOut());
+    EXPECT_FALSE(IsStickOut()) << per_second << " " << frames;
     Client().Move(kHandle + Vec2{345, 0});
     Client().Up();
-    ASSERT_TRUE(IsStickOut());
+    ASSERT_TRUE(IsStickOut()) << per_second << " " << frames;
     EXPECT_TRUE(Heard("win"));
+    Wait(0.7);
+    EXPECT_NEAR(CentreOf("_stick").y, rest_y, 5) << "only a skip throws it";
     Tap("_reward");
   }
+
+  UI_LotteryAni::Inst().Show(DataTableManager::GetMarketData(kFirstPrize));
+  const float rest_y = CentreOf("_stick").y;
+  Tap("@ClickSkip");
+  Wait(0.5);
+  EXPECT_TRUE(IsStickOut());
+  EXPECT_GT(CentreOf("_stick").y, rest_y + 200);
 }
 
 TEST_F(LotteryTest, AFullBoardGivesTheLastPrizeOnce) {

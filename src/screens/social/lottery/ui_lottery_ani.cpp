@@ -75,11 +75,12 @@ void UI_LotteryAni::Update() {
 
 void UI_LotteryAni::ClickSkip(Node& button) {
   TransformUtil::PlayerTweenScale(button);
+  anim->Skip();
   OpenStick();
 }
 
+// A stick pulled out stays where the finger left it.
 void UI_LotteryAni::OpenStick() {
-  anim->Skip();
   SoundManager::Inst().PlaySound(open_snd());
   SetSliced(true);
 }
