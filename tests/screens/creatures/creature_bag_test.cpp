@@ -141,6 +141,10 @@ TEST_F(CreatureBagTest, TheColumnFeedsAndWashesItsRow) {
   LogIn();
   Open();
   TapRow("Dot");
+  for (const Vec2 between : {Vec2{0, -500}, Vec2{200, 636}}) {
+    TapAt(between);
+    EXPECT_TRUE(IsShown("Column")) << "a tap beside the rows and tabs changes nothing";
+  }
   Tap("Column/111");
   Shot("bag_column");
   EXPECT_EQ(TextOf("_cleanValue[1]"), "70.00%");

@@ -129,7 +129,7 @@ bool UI_NubiPack::IsInView(const NubiPackItem& row) const {
 
 void UI_NubiPack::ClickPanel() {
   NubiPackItem* row = FirstHit(_items, Axis::Y, kRowReach);
-  if (!row) return CloseNubiEvent();
+  if (!row) return;
   TransformUtil::PlayerTweenScale(row);
   ShowNubiEvent(*row);
 }
