@@ -100,6 +100,17 @@ bool ClientTest::IsRecoloured(Label& label) {
   return std::ranges::any_of(label.Layout().glyphs, &PlacedGlyph::tagged);
 }
 
+bool ClientTest::StaysStill(std::string_view query, double seconds) {
+  constexpr double kStep = 0.05;
+  const NodeView first = ViewOf(query);
+  for (double waited = 0; waited < seconds; waited += kStep) {
+    Wait(kStep);
+    const NodeView now = ViewOf(query);
+    if (now.area != first.area || now.sprite != first.sprite) return false;
+  }
+  return true;
+}
+
 bool ClientTest::Heard(std::string_view sound) const {
   return std::ranges::count(driver_->Events().sounds, sound) > 0;
 }

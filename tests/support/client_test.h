@@ -50,6 +50,9 @@ class ClientTest : public testing::Test {
   // Taps through the dialogue that is up.
   void SkipDialogue();
 
+  // Whether its place, size and picture stay as they are for that long.
+  bool StaysStill(std::string_view query, double seconds);
+
   bool Heard(std::string_view sound) const;
   bool Logged(std::string_view part) const;
 

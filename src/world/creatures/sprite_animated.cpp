@@ -25,6 +25,7 @@ ZV_COMPONENT(SpriteAnimated) {}
 void SpriteAnimated::ShowSpecies(const NpcData& species) {
   Sprite->SetSprite(species.Art2D);
   Animate(species.GetAnimationGroup());
+  SetEnabled(true);  // To breathe, if it has no frames.
 }
 
 void SpriteAnimated::Animate(NpcData::Animations group) {
@@ -34,7 +35,7 @@ void SpriteAnimated::Animate(NpcData::Animations group) {
   SetAniGroup(std::move(group));
   PlayAnim(kIdle);
   breath = 0;
-  SetEnabled(true);
+  SetEnabled(!ani_group.empty());
 }
 
 bool SpriteAnimated::React() {

@@ -15,10 +15,10 @@ class SpriteAnimated : public Component {
   static constexpr int kIdle = 0;
   static constexpr int kReaction = 1;
 
-  // The species' picture, idling if it has frames.
+  // The species' picture in a room, idling if it has frames. Without them the picture breathes,
+  // about whatever scale others give its node.
   void ShowSpecies(const NpcData& species);
-  // Takes the group's atlas and idles. Without frames the picture only breathes, about whatever
-  // scale others give its node.
+  // Takes the group's atlas and idles. Without frames the picture stands still.
   void Animate(NpcData::Animations group);
   // Plays the reaction once, with one of its voices. False when there is none.
   bool React();

@@ -52,7 +52,7 @@ TEST_F(BookTest, ShowsMetSpeciesAndKeepsTheOthersSecret) {
   Tap(Cell(1));
   Client().TakeEvents();
   Tap("Detail/anim");
-  Wait(2);
+  EXPECT_TRUE(StaysStill("Detail/anim", 2));
   EXPECT_TRUE(Client().Events().sounds.empty());
   EXPECT_EQ(SpriteOf("Detail/anim"), "pet_02");
   EXPECT_EQ(TintOf("Detail/anim"), kBlack);

@@ -61,6 +61,19 @@ TEST_F(NameCardTest, ShowsTheCreatureAndWordsItsHunger) {
   Shot("name_card");
 }
 
+TEST_F(NameCardTest, FromTheBagASpeciesWithoutFramesStandsStill) {
+  constexpr int kShyToadstool = 1013;
+  const int toad = server_.GiveCreature(uid(), kShyToadstool);
+  server_.EditCreature(uid(), toad,
+                       [](server::Creature& creature) { creature.nick_name = "Toad"; });
+  LogIn();
+  Tap("_functionItem[0]");
+  Tap("UI_NubiPack/_items/=Toad");
+  Tap("Column/name_card");
+  EXPECT_EQ(TextOf("NubiNameCard/_name"), "Toad");
+  EXPECT_TRUE(StaysStill("NubiNameCard/anim", 2));
+}
+
 TEST_F(NameCardTest, BadNamesGetTheirHintsAndSendNothing) {
   LogIn();
   Open(bun_);
