@@ -161,9 +161,13 @@ TEST_F(SubHomeJourney, AResidentIsFedWashedAndSold) {
   Shot("room");
   EXPECT_TRUE(IsShown("UI_SubHome/#emoji_hungry"));
   EXPECT_TRUE(IsShown("UI_SubHome/Flies"));
-  Client().Events();
-  SelectResident();
-  EXPECT_TRUE(Heard("nubi_01"));  // Its reaction to the tap.
+  Client().TakeEvents();
+  Client().Tap(NodeOf("SubHomeNubiInst").ToDesignSpace().origin);
+  for (int step = 0; step < 20; ++step, Wait(0.05)) {
+    EXPECT_EQ(NodeOf("SubHomeNubiInst").Scale(), Vec2(1, 1)) << "it does not hop";
+    EXPECT_NE(SpriteOf("SubHomeNubiInst/_pic"), "pet_01_hop");
+  }
+  EXPECT_FALSE(Heard("nubi_01"));
   EXPECT_FALSE(IsShown("_homeStatus"));
   Tap("UI_NubiEvent/101");
   Tap("UI_NubiEvent/111");

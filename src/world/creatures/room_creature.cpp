@@ -81,11 +81,6 @@ void RoomCreature::ShowBlackLine(bool show) {
   if (show) anim->React();
 }
 
-void RoomCreature::React() {
-  TransformUtil::PlayerTweenScale(this);
-  anim->React();
-}
-
 void RoomCreature::CheckEmoji() {
   if (!IsEmpty() && pUnit->IsHungry() && !curEmoji) BindEmoji("emoji_hungry");
 }

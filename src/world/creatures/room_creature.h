@@ -39,8 +39,6 @@ class RoomCreature : public CreatureView {
 
   // It reacts when the outline is shown.
   void ShowBlackLine(bool show);
-  // To a tap that shows no outline: a hop, and its reaction if it has one.
-  void React();
 
   // Shows the hungry bubble when that is due and no other is bound.
   virtual void CheckEmoji();

@@ -220,7 +220,6 @@ void UI_SubHome::ClickPanel() {
     HideMenu();
     return CloseNubiDetail();
   }
-  creature->React();
   UI_NubiEvent::Inst().Show(creature->pUnit, *creature);
   ShowNubiDetail(*creature->pUnit);
 }
