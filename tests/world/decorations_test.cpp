@@ -224,6 +224,13 @@ TEST_F(DecorationsTest, ThePanelListsSubHomesInThePlayersOrder) {
   Settle();
   EXPECT_THAT(TextsOf("SubHomeHandler/_name"), testing::ElementsAre("Tea room", "Garden", "Beach"));
   EXPECT_FALSE(IsShown("SubHomeHandler/_noItem"));
+  Shot("rooms_list");
+  for (const char* covered : {"NubiBannerView", "NubiBannerView/msg", "_lotteryBt"}) {
+    const Rect area = QueryScene(covered).front().area;
+    for (const char* part : {"SubHomeHandler", "SubHomeHandler/Close", "SubHomeHandler/Hint"}) {
+      EXPECT_FALSE(QueryScene(part).front().area.Overlaps(area)) << part << " covers " << covered;
+    }
+  }
 }
 
 TEST_F(DecorationsTest, WhatIsDroppedOnAnEntryMovesIn) {
