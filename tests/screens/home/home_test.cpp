@@ -194,6 +194,7 @@ TEST_F(Home, FallsBackToTheMainHomeWithItsCreatures) {
 }
 
 TEST_F(Home, TheMenuTogglesAndARefusedEntryLeavesTheHomeShown) {
+  const int udid = GiveCreatureAt({});
   LogIn();
   Tap("@ClickMenuBt");
   Shot("menu");
@@ -209,6 +210,15 @@ TEST_F(Home, TheMenuTogglesAndARefusedEntryLeavesTheHomeShown) {
   }
   Tap("@ClickMenuBt");
   EXPECT_FALSE(IsShown("_menuPanel"));
+
+  // The care menu would lie over the other, and take its taps.
+  Tap("@ClickMenuBt");
+  TapAt(OnScreen(udid));
+  EXPECT_TRUE(IsShown("nubiEvent"));
+  EXPECT_FALSE(IsShown("_menuPanel"));
+  Tap("@ClickMenuBt");
+  EXPECT_TRUE(IsShown("_menuPanel"));
+  EXPECT_FALSE(IsShown("nubiEvent") || IsShown("nubiStatus"));
 }
 
 TEST_F(Home, EachButtonOpensItsScreen) {

@@ -214,8 +214,10 @@ void UI_Main::PressPanel() {
   if (ZovevuvaInst* creature = creatures->CreatureAtPointer()) creature->BeginHold();
 }
 
+// The care menu and the function menu may lie over each other, so only one is open at a time.
 void UI_Main::Select(ZovevuvaInst& creature) {
   TransformUtil::PlayerTweenScale(creature);
+  functionMenu->Close();
   nubiEvent->Show(creature);
   playerStatus->Close();
   nubiStatus->Show(creature.pUnit);

@@ -30,7 +30,7 @@ void UI_Main::ClickMenuBt(Node* button) {
   if (button) TransformUtil::PlayerTweenScale(button);
   subHomeHandler->Close();
   if (IsMenuPanelOpen()) return functionMenu->Close();
-  ClearSelection();
+  ClearSelection();  // See Select.
   functionMenu->Open();
 }
 
