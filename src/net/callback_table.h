@@ -21,7 +21,10 @@ class CallbackTable {
   int Add(OnRequestCallBack callback);
   // False when nothing waits under `id`.
   bool Run(int id, const WireObject& answer);
+  // For a request that was never sent, and so will have no answer.
+  void Forget(int id) { callbacks.erase(id); }
   void Clear() { callbacks.clear(); }
+  std::size_t Waiting() const { return callbacks.size(); }
 
  private:
   std::map<int, OnRequestCallBack> callbacks;

@@ -1,5 +1,6 @@
 #include "net/client_reports.h"
 
+#include "frame/overlay/ui_common.h"
 #include "platform/base/log.h"
 #include "platform/socket/game_client.h"
 
@@ -15,6 +16,11 @@ void OnErrorMessage(std::string_view message) {
 }
 
 }  // namespace
+
+void ShowConnectionFailed() {
+  Log::Info("Hint: {}", kConnectionFailedHint);
+  UI_Common::Inst().ShowCommonHint(kConnectionFailedHint);
+}
 
 void ShowLogMessage(std::string_view level, std::string_view message) {
   Log::Info("[NET > {}] {}", level, message);

@@ -10,6 +10,8 @@ class GameClient;
 
 inline constexpr char kConnectionFailedHint[] = "[FFFF00]Connection failed! 無法連接伺服器[-]";
 
+// Logged as well as shown, so that how often it comes can be followed.
+void ShowConnectionFailed();
 void ShowLogMessage(std::string_view level, std::string_view message);
 // Logs the client's reports, but for the warnings, which are its owner's to act on.
 void LogInfoAndErrors(GameClient& client);

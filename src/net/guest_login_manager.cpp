@@ -83,7 +83,7 @@ void GuestLoginManager::Fail(std::string_view reason) {
   client.reset();
   awaits_answer_ = false;
   WireObjectUtil::Hide(Indicator::Busy);
-  UI_Common::Inst().ShowCommonHint(kConnectionFailedHint);
+  ShowConnectionFailed();
 }
 
 void GuestLoginManager::AskToInherit(WireObject request) {

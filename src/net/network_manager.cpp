@@ -54,21 +54,43 @@ void NetworkManager::Connect(bool reconnect, OnConnectSucced callback) {
 void NetworkManager::ReConnect() {
   if (isConnecting) return;
   Log::Info("ReConnect");
+  // However this attempt ends, the next waits for the heartbeat's turn.
+  sysServerTimes = 0;
   client.reset();
   Connect(true, nullptr);
 }
 
+void NetworkManager::StartReconnect() {
+  if (userKicked || isConnecting) return;
+  UI_Common::Inst().ShowSideHint(Text(kConnectionLostString));
+  ReConnect();
+}
+
 void NetworkManager::AnnounceReconnect() {
   WireObjectUtil::HideIndicators();
-  if (UI_Main* home = UI_Main::FindInst()) {
-    CorutineInstance::TimeWaitEvent(home->Weak(&UI_Main::ReConnectCheck), kHomeCheckDelay);
-  }
+  CorutineInstance::TimeWaitEvent(Weak(&NetworkManager::OnHomeCheckDue, ++reconnects_),
+                                  kHomeCheckDelay);
   UI_Common::Inst().ShowSideHint(Text(kReconnectedString));
+}
+
+// A second after the reconnect started, or at its join if that comes later. A failed attempt
+// checks nothing: its poll could not be sent.
+void NetworkManager::OnHomeCheckDue(int attempt) {
+  if (attempt != reconnects_) return;
+  if (isConnecting) {
+    check_home_at_join_ = true;
+  } else if (HasLiveClient()) {
+    CheckHome();
+  }
+}
+
+void NetworkManager::CheckHome() {
+  if (UI_Main* home = UI_Main::FindInst()) home->ReConnectCheck();
 }
 
 void NetworkManager::Logout() {
   LeaveZone();
-  isConnecting = is_connected_ = false;
+  isConnecting = is_connected_ = check_home_at_join_ = false;
   client.reset();
 }
 
@@ -89,14 +111,14 @@ void NetworkManager::OnKicked(const WireObject& push) {
   Log::Info("踢出角色");
 }
 
-// The timer runs without a client too, so that a failed reconnect is tried again.
+// The timer runs without a client too: its turn is when a failed reconnect is tried again.
 void NetworkManager::Update() {
   if (client) client->ProcessEvents();
   if (!WantsHeartbeat()) return;
   sysServerTimes += GameMain::CacheDeltaTime();
   if (is_connected_ && sysServerTimes > kHeartbeatSeconds) {
     sysServerTimes = 0;
-    SendGetServerTime();
+    client ? SendGetServerTime() : StartReconnect();
   }
 }
 
@@ -146,7 +168,7 @@ void NetworkManager::LeaveZone() {
 
 void NetworkManager::GiveUpAttempt() {
   client.reset();
-  isConnecting = false;
+  isConnecting = check_home_at_join_ = false;
   WireObjectUtil::HideIndicators();
 }
 
@@ -154,7 +176,7 @@ void NetworkManager::OnConnection(const ConnectionResult& result) {
   if (!result.success) {
     Log::Info("Connection failed: {}", result.error);
     GiveUpAttempt();
-    UI_Common::Inst().ShowCommonHint(kConnectionFailedHint);
+    ShowConnectionFailed();
   } else if (const PlayerSaveData& save = GameMain::saveData(); save.Uid != 0) {
     client->Login(std::to_string(save.Uid), save.Pwd, zone);
   } else {
@@ -181,7 +203,7 @@ void NetworkManager::OnLoginError(const LoginRefused& event) {
 void NetworkManager::OnSocketError(const SocketError& event) {
   Log::Error("Socket error, errorCode: {} ({})", event.error_code, event.message);
   GiveUpAttempt();
-  UI_Common::Inst().ShowCommonHint(kConnectionFailedHint);
+  ShowConnectionFailed();
 }
 
 void NetworkManager::OnRoomJoin(const RoomJoined&) {
@@ -193,6 +215,7 @@ void NetworkManager::OnRoomJoin(const RoomJoined&) {
     const PlayerSaveData& save = GameMain::saveData();
     mainRequestHandler().SendLoginUser(save.Uid, save.Pwd, OnReLoginUser);
   }
+  if (std::exchange(check_home_at_join_, false)) CheckHome();
   onConnectSucced.Run();
 }
 
@@ -214,9 +237,7 @@ void NetworkManager::OnUdpInit() {
 
 void NetworkManager::OnWarnMessage(std::string_view message) {
   ShowLogMessage("WARN", message);
-  if (userKicked || HasLiveClient()) return;
-  UI_Common::Inst().ShowSideHint(Text(kConnectionLostString));
-  ReConnect();
+  if (!HasLiveClient()) StartReconnect();
 }
 
 void NetworkManager::OnReLoginUser(const WireObject&) {

@@ -30,7 +30,8 @@ struct SubCommand;
 // answer and push is delivered in its frame step.
 //
 // A lost connection goes unnoticed until a request or a heartbeat is refused, which starts the
-// reconnect. A request lost in that way is not sent again.
+// reconnect. A request lost in that way is not sent again. While the server stays away, the
+// heartbeat's turn, every 45 s, is when the next attempt starts; requests in between are dropped.
 class NetworkManager : public Service<NetworkManager> {
  public:
   using OnConnectSucced = Once<>;
@@ -59,8 +60,9 @@ class NetworkManager : public Service<NetworkManager> {
   void OnConnectLost(const ConnectionLost& event);
   // Only a client with a UDP channel would raise this; ours has none.
   static void OnUdpInit();
-  // From the room join until Logout. Losing the connection does not clear it.
-  bool isConnected() const { return is_connected_; }
+  // From the room join until Logout. Losing the connection does not clear it, but a failed
+  // reconnect does, so that the title's tap connects afresh.
+  bool isConnected() const { return is_connected_ && client; }
 
   // Requests and answers: network_requests.cpp.
 
@@ -70,6 +72,7 @@ class NetworkManager : public Service<NetworkManager> {
   void ExcuteCallback(int id, const WireObject& answer);
   int GenerateCallBackID() { return callbacks_.NextId(); }
   int GetCallBackID() const { return callbacks_.LastId(); }
+  std::size_t PendingCallbacks() const { return callbacks_.Waiting(); }
   // Hands an answer or a push to its handler. A malformed one is logged and hides the indicators.
   static void OnExtensionResponse(const Command& response);
   // For a request whose answer does not matter.
@@ -102,7 +105,10 @@ class NetworkManager : public Service<NetworkManager> {
   bool WantsHeartbeat() const;
   void LeaveZone();
   void GiveUpAttempt();
-  static void AnnounceReconnect();
+  void StartReconnect();
+  void AnnounceReconnect();
+  void OnHomeCheckDue(int attempt);
+  static void CheckHome();
 
   void OnConnection(const ConnectionResult& result);
   void OnLogin(const LoggedIn& event);
@@ -122,6 +128,8 @@ class NetworkManager : public Service<NetworkManager> {
   bool reconnect_ = false;
   bool userKicked = false;
   float sysServerTimes = 10;  // Seconds towards the next heartbeat.
+  int reconnects_ = 0;
+  bool check_home_at_join_ = false;
 };
 
 }  // namespace zv

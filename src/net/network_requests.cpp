@@ -74,11 +74,22 @@ WireObject NetworkManager::NewRequestObject(bool putuidpwd) {
 
 void NetworkManager::Send(const SubCommand& sub_command, WireObject request) {
   WireObjectUtil::SetPn(request, sub_command.pn);
+  if (!HasLiveClient()) {
+    // Nothing will answer it.
+    if (const auto* id = std::get_if<int>(request.Find("callback_id"))) callbacks_.Forget(*id);
+  }
   if (client) {
+    // Refused unless connected, and the refusal starts a reconnect.
     client->SendExtensionRequest(sub_command.command, std::move(request));
+  } else if (is_connected_ && WantsHeartbeat()) {
+    // The last reconnect failed. The next waits for the heartbeat, or the home's re-check would
+    // start one a second.
+    Log::Warning("No connection: request {}/{} was dropped", sub_command.command, sub_command.pn);
+    WireObjectUtil::HideIndicators();
   } else if (is_connected_) {
-    // The last reconnect failed, and left no client to refuse this.
-    OnWarnMessage("No connection: the request was not sent");
+    // A guest has no heartbeat to try again.
+    Log::Warning("No connection: request {}/{} was not sent", sub_command.command, sub_command.pn);
+    StartReconnect();
   } else {
     Log::Warning("Not logged in: request {}/{} was not sent", sub_command.command, sub_command.pn);
   }

@@ -1,4 +1,5 @@
 #include "frame/game_main.h"
+#include "net/client_reports.h"
 #include "net/network_test.h"
 #include "platform/scene/scene.h"
 
@@ -10,6 +11,7 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 constexpr RequestKind kGameLogin{server::Cmd::kMain, 1};
+constexpr RequestKind kDroppings{server::Cmd::kMain, 2};
 constexpr RequestKind kHeartbeat{server::Cmd::kMain, 4};
 
 class ConnectionTest : public NetworkTest {
@@ -114,27 +116,69 @@ TEST_F(ConnectionTest, ARefusedRequestReconnectsAndClearsItsIndicators) {
   ASSERT_THAT(server_.Requests(), SizeIs(1));
   EXPECT_EQ(server_.Requests(kGameLogin).at(0).GetText("pwd"), account().password);
   EXPECT_FALSE(IsWaiting());
+  EXPECT_EQ(Network().PendingCallbacks(), 0) << "a refused request has no answer to wait for";
   EXPECT_EQ(TakeHint(), "");
 }
 
-TEST_F(ConnectionTest, ARequestOrAHeartbeatFindsAServerThatCameBack) {
-  Join();
-  const auto request = [&] {
-    NetworkManager::mainRequestHandler().CheckPoos(nullptr);
-    Settle();
+// At home, where each reconnect re-checks the home.
+TEST_F(ConnectionTest, AServerThatStaysAwayIsTriedOnceAHeartbeatUntilItComesBack) {
+  LogIn();
+  const auto failures = [&] {
+    return std::ranges::count(Client().Events().log, std::string("Hint: ") + kConnectionFailedHint);
   };
-  const std::function<void()> triggers[] = {request, [&] { Wait(46); }};
-  for (const auto& trigger : triggers) {
-    LoseConnection();
+  const auto request = [&] {
+    NetworkManager::mainRequestHandler().CheckPoos([](const WireObject&) { ADD_FAILURE(); });
+  };
+  // How the loss is noticed: a request refused by the dead client, or the heartbeat.
+  const std::function<void()> notices[] = {request, [&] { Wait(46); }};
+  for (const auto& notice : notices) {
     server_.Stop();
-    request();
+    Settle();
+    const std::size_t waiting = Network().PendingCallbacks();
+    const auto failed_before = failures();
+    notice();
+    for (int second = 0; failures() == failed_before && second < 45; ++second) Wait(1);
+    EXPECT_EQ(failures(), failed_before + 1);
+
+    // The player asks on; only the heartbeat's turns try again, and nothing waits in vain.
+    for (int second = 10; second <= 140; second += 10) {
+      UI_Common::Inst().ShowLoadingFlower(true);
+      request();
+      Wait(10);
+      EXPECT_FALSE(IsWaiting()) << "a dropped request leaves nothing to wait for";
+    }
+    EXPECT_EQ(failures(), failed_before + 4);
+    EXPECT_EQ(Network().PendingCallbacks(), waiting);
     EXPECT_THAT(TakeHint(), HasSubstr("Connection failed!"));
 
+    server_.ForgetRequests();
     server_.Start();
-    trigger();
+    Wait(45);
     EXPECT_TRUE(server_.IsOnline(uid()));
     EXPECT_THAT(server_.Requests(kGameLogin), SizeIs(1));
+    EXPECT_THAT(server_.Requests(kDroppings), SizeIs(1)) << "the home is checked once it is back";
+    EXPECT_EQ(failures(), failed_before + 4);
+    EXPECT_EQ(TakeHint(), "");
   }
+}
+
+// The title asks whether it may log in at once, and after a failed reconnect it may not.
+TEST_F(ConnectionTest, AfterAFailedReconnectTheNextConnectStartsAfresh) {
+  Join();
+  LoseConnection();
+  server_.Stop();
+  NetworkManager::mainRequestHandler().CheckPoos(nullptr);
+  Settle();
+  EXPECT_THAT(TakeHint(), HasSubstr("Connection failed!"));
+  EXPECT_FALSE(Network().isConnected());
+
+  server_.Start();
+  int joins = 0;
+  Network().Connect(false, [&] { ++joins; });
+  Settle();
+  EXPECT_EQ(joins, 1);
+  EXPECT_TRUE(Network().isConnected());
+  EXPECT_THAT(server_.Requests(kGameLogin), IsEmpty()) << "the caller logs in, not the reconnect";
 }
 
 TEST_F(ConnectionTest, AKickEndsTheGameWithoutAReconnect) {
