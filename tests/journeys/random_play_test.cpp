@@ -2,21 +2,26 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <random>
 #include <set>
 
 #include <fmt/format.h>
 
+#include "frame/format.h"
 #include "frame/game_main.h"
+#include "net/client_reports.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
 #include "screens/home/main/ui_main.h"
 #include "support/game_test.h"
 
 // Random play: taps, holds, drags, wheel turns, typing and the back key, seeded, while the server
-// holds answers back, refuses requests, drops the connection, goes away and pushes. Every so often
-// the player must find the way back home by tapping what is on the screen.
+// holds answers back, refuses requests, drops the connection, goes away and pushes. Now and then it
+// stays away for minutes while the player taps on: the game must try again no more than once a
+// heartbeat, and be back within a minute of the server. Every so often the player must find the
+// way back home by tapping what is on the screen.
 //
 //   ZV_PLAY_ACTIONS=20000 ZV_PLAY_SEED=7 zovevuva-tests --gtest_filter='*RandomPlay*/0'
 //
@@ -29,6 +34,12 @@ constexpr int kDefaultActions = 1000;
 constexpr int kActionsBetweenWaysHome = 150;
 constexpr int kStepsHome = 80;
 constexpr double kPatienceSeconds = 60;
+constexpr std::int64_t kReconnectPaceMs = 45'000;
+// The heartbeat counts its 45 s in frames, so an attempt may come a frame or two early.
+constexpr std::int64_t kPaceSlackMs = 50;
+constexpr std::int64_t kBackWithinMs = 60'000;
+constexpr RequestKind kGameLogin{server::Cmd::kMain, 1};
+constexpr int kExitQuestion = 245;
 constexpr Rect kDesignSpace{{-540, -960}, {540, 960}};
 
 // What a player taps to leave what is in front.
@@ -119,6 +130,10 @@ class RandomPlay : public GameTest, public testing::WithParamInterface<Run> {
  protected:
   RandomPlay() : seed_(EnvInt("ZV_PLAY_SEED", static_cast<int>(GetParam().seed))), random_(seed_) {
     options_.seed = seed_;
+    options_.pump_server = [this, pump = options_.pump_server] {
+      pump();
+      if (watching_) WatchTheConnection();
+    };
   }
 
   void ArrangeANewcomer() {
@@ -210,6 +225,12 @@ class RandomPlay : public GameTest, public testing::WithParamInterface<Run> {
   }
 
   void Act() {
+    if ((outage_ends_ms_ || back_since_ms_) && IsShown("ConfirmWindow") &&
+        TextOf("ConfirmWindow/Content") == Text(kExitQuestion)) {
+      // Waits for the server rather than leave, so that its return is timed.
+      Note("no, stay");
+      Confirm(false);
+    }
     Driver& client = Client();
     const int roll = Pick(0, 99);
     if (roll < 50) {
@@ -264,6 +285,11 @@ class RandomPlay : public GameTest, public testing::WithParamInterface<Run> {
   }
 
   void Disturb() {
+    if (outage_ends_ms_ || back_since_ms_) {
+      // The server is away, or its return is being timed.
+      Note("nothing from the server");
+      return;
+    }
     switch (Pick(0, 9)) {
       case 0:
       case 1:
@@ -314,7 +340,82 @@ class RandomPlay : public GameTest, public testing::WithParamInterface<Run> {
       Note("start");
       server_.Start();
     }
+    if (actions_ >= next_outage_at_ && !outage_ends_ms_ && UI_Main::FindInst()) BeginAnOutage();
+    if (outage_ends_ms_ && NowMs() >= outage_ends_ms_) EndTheOutage();
   }
+
+  std::int64_t NowMs() { return Client().Now().unix_ms; }
+
+  void BeginAnOutage() {
+    const int seconds = Pick(60, 180);
+    Note(fmt::format("the server goes away for {}s", seconds));
+    if (!std::exchange(stopped_for_, 0)) server_.Stop();
+    outage_ends_ms_ = NowMs() + seconds * 1000;
+    next_outage_at_ = std::numeric_limits<int>::max();
+    ++outages_;
+  }
+
+  void EndTheOutage() {
+    Note("the server is back");
+    server_.Start();
+    outage_ends_ms_ = 0;
+    next_outage_at_ = actions_ + Pick(300, 1200);
+    if (!UI_Main::FindInst()) {
+      ++returns_cut_short_;
+      return;
+    }
+    back_since_ms_ = NowMs();
+    logins_before_ = RequestCount(kGameLogin);
+  }
+
+  // Each frame: the failure hints at home keep the heartbeat's pace, and the game logs in again
+  // soon after the server is back.
+  void WatchTheConnection() {
+    const std::vector<std::string>& log = Client().Events().log;
+    const bool in_game = UI_Main::FindInst() && !Client().WantsToQuit();
+    const std::int64_t now = NowMs();
+    for (; log_seen_ < log.size(); ++log_seen_) {
+      const std::string& line = log[log_seen_];
+      if (!in_game) continue;
+      if (line == std::string("Hint: ") + kConnectionFailedHint) SeeAFailureHint(now);
+      // A login that the server refuses, or a link that it breaks, is no return.
+      if (back_since_ms_ && (line.starts_with("Login error") || line.starts_with("Socket error"))) {
+        back_since_ms_ = now;
+      }
+    }
+    if (!back_since_ms_) return;
+    if (!in_game) {
+      // The player left the game first.
+      back_since_ms_ = 0;
+      ++returns_cut_short_;
+      return;
+    }
+    // The server's list of requests is long, so it is read four times a second.
+    const std::int64_t away = now - back_since_ms_;
+    if (++watched_frames_ % 15 != 0 && away <= kBackWithinMs) return;
+    if (RequestCount(kGameLogin) > logins_before_) {
+      longest_return_ms_ = std::max(longest_return_ms_, away);
+      back_since_ms_ = 0;
+      ++returns_timed_;
+    } else if (away > kBackWithinMs && fault_.empty()) {
+      fault_ = fmt::format("No game login {} s after the server came back", away / 1000.0);
+    }
+  }
+
+  void SeeAFailureHint(std::int64_t now) {
+    failure_hints_ms_.push_back(now);
+    while (now - failure_hints_ms_.front() >= kReconnectPaceMs - kPaceSlackMs) {
+      failure_hints_ms_.pop_front();
+    }
+    most_failures_in_a_pace_ = std::max(most_failures_in_a_pace_, failure_hints_ms_.size());
+    if (last_failure_ms_) shortest_gap_ms_ = std::min(shortest_gap_ms_, now - last_failure_ms_);
+    last_failure_ms_ = now;
+    if (failure_hints_ms_.size() > 1 && fault_.empty()) {
+      fault_ = fmt::format("The connection failed again after {} s", shortest_gap_ms_ / 1000.0);
+    }
+  }
+
+  void ExpectNoFault() { ASSERT_TRUE(fault_.empty()) << fault_ << ", seed " << seed_ << Recent(); }
 
   // Now and then the next start meets maintenance or a newer build.
   void StartAgain() {
@@ -326,7 +427,18 @@ class RandomPlay : public GameTest, public testing::WithParamInterface<Run> {
       site.newest_build = roll == 1 ? 2 : 1;
       site.update_skippable = true;
     });
+    Relaunch();
+  }
+
+  // The watch follows the new game's log, and a new game has failed nothing yet.
+  void Relaunch() {
+    watching_ = false;
     Launch();
+    watching_ = true;
+    log_seen_ = 0;
+    if (std::exchange(back_since_ms_, 0)) ++returns_cut_short_;
+    last_failure_ms_ = 0;
+    failure_hints_ms_.clear();
   }
 
   // The screens and windows that are up, by name, from one look at the scene.
@@ -431,6 +543,22 @@ class RandomPlay : public GameTest, public testing::WithParamInterface<Run> {
   int stopped_for_ = 0;
   int actions_ = 0;
   int restarts_ = 0;
+  bool watching_ = false;
+  std::size_t log_seen_ = 0;
+  std::int64_t watched_frames_ = 0;
+  int next_outage_at_ = 0;
+  int outages_ = 0;
+  std::int64_t outage_ends_ms_ = 0;
+  std::int64_t back_since_ms_ = 0;
+  int logins_before_ = 0;
+  std::int64_t longest_return_ms_ = 0;
+  int returns_timed_ = 0;
+  int returns_cut_short_ = 0;
+  std::deque<std::int64_t> failure_hints_ms_;  // Within the last pace.
+  std::int64_t last_failure_ms_ = 0;
+  std::int64_t shortest_gap_ms_ = std::numeric_limits<std::int64_t>::max();
+  std::size_t most_failures_in_a_pace_ = 0;
+  std::string fault_;
   std::deque<std::string> recent_;
   std::map<std::string, int> touched_;
   static inline std::set<std::string> seen_;
@@ -439,16 +567,25 @@ class RandomPlay : public GameTest, public testing::WithParamInterface<Run> {
 TEST_P(RandomPlay, NeverBreaksAndAlwaysLeadsHome) {
   SCOPED_TRACE("seed " + std::to_string(seed_));
   GetParam().player == Who::kNewcomer ? ArrangeANewcomer() : ArrangeAWellStockedPlayer();
+  watching_ = true;
   const int actions = EnvInt("ZV_PLAY_ACTIONS", kDefaultActions);
   const bool trace = std::getenv("ZV_PLAY_TRACE") != nullptr;
-  for (actions_ = 1; actions_ <= actions; ++actions_) {
+  next_outage_at_ = Pick(std::min(50, actions), std::min(500, actions));
+  // The way home waits for the end of a long outage, and the run for the game's return after it.
+  bool way_home_due = false;
+  for (actions_ = 1; actions_ <= actions || way_home_due || back_since_ms_; ++actions_) {
     Act();
     LetTimePass();
     if (Client().WantsToQuit()) StartAgain();
     SeeScreens();
     if (trace) std::printf("%s -> %s\n", recent_.back().c_str(), WhatIsShown().c_str());
-    if (actions_ % kActionsBetweenWaysHome == 0 || actions_ == actions) {
+    ExpectNoFault();
+    if (HasFatalFailure()) return;
+    way_home_due |= actions_ % kActionsBetweenWaysHome == 0 || actions_ >= actions;
+    if (way_home_due && !outage_ends_ms_) {
+      way_home_due = false;
       FindTheWayHome();
+      ExpectNoFault();
       if (HasFatalFailure()) return;
     }
   }
@@ -457,8 +594,15 @@ TEST_P(RandomPlay, NeverBreaksAndAlwaysLeadsHome) {
     if (!seen_.contains(name)) never += " " + name;
   }
   std::printf("seed %llu: %d actions, %d new starts; screens so far %zu of %zu, never:%s\n",
-              static_cast<unsigned long long>(seed_), actions, restarts_, seen_.size(),
+              static_cast<unsigned long long>(seed_), actions_ - 1, restarts_, seen_.size(),
               screens_.size(), never.c_str());
+  const bool two_failures = shortest_gap_ms_ != std::numeric_limits<std::int64_t>::max();
+  std::printf(
+      "seed %llu: %d long outages; at most %zu failure hints in 45 s, the closest %s; %d returns "
+      "timed, at most %.3f s to the game login, %d games ended by the player first\n",
+      static_cast<unsigned long long>(seed_), outages_, most_failures_in_a_pace_,
+      two_failures ? fmt::format("{:.3f} s apart", shortest_gap_ms_ / 1000.0).c_str() : "none",
+      returns_timed_, longest_return_ms_ / 1000.0, returns_cut_short_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay,
