@@ -45,12 +45,14 @@ foreach(atlas IN LISTS atlases)
     set(step creatures)
     list(PREPEND sources ${creature_art})
   endif()
-  zv_pack(${step} OUTPUTS atlases/${atlas}.png atlases/${atlas}.tsv SOURCES ${sources}
+  zv_pack(${step} OUTPUTS atlases/${atlas}.pix atlases/${atlas}.tsv SOURCES ${sources}
     READS ${textures})
 endforeach()
 
+# The game's own pictures are packed to load fast; those that the web server hands out stay PNG.
 foreach(source IN LISTS textures)
-  string(REGEX REPLACE "^art/(textures/)?(.*)\\.svg$" "\\2.png" output ${source})
+  string(REGEX REPLACE "^art/textures/(.*)\\.svg$" "\\1.pix" output ${source})
+  string(REGEX REPLACE "^art/(web/.*)\\.svg$" "\\1.png" output ${output})
   zv_pack(texture OUTPUTS ${output} SOURCES ${source})
 endforeach()
 

@@ -56,9 +56,12 @@ TEST_F(ServerWeb, ServesTheGateAndTheAnnouncementOfEachLanguage) {
 }
 
 TEST_F(ServerWeb, NoPathLeavesTheWebFolder) {
-  ASSERT_TRUE(ReadContentFile(ZV_CONTENT_DIR, "atlases/ui.png"));
-  for (const char* path : {"..%2Fatlases/ui.png", "Announce/En/..%2F..%2Fatlases/ui.png",
-                           "Banner/banner1.png%00.png", "Banner", "missing.png"}) {
+  ASSERT_TRUE(ReadContentFile(ZV_CONTENT_DIR, "atlases/ui.pix"));
+  ASSERT_EQ(Get("Banner/banner1.png").status, 200);
+  // The last is a picture that is served, on a path that steps out and back in.
+  for (const char* path :
+       {"..%2Fatlases/ui.pix", "Announce/En/..%2F..%2Fatlases/ui.pix", "Banner/banner1.png%00.png",
+        "Banner", "missing.png", "Banner/..%2FBanner/banner1.png"}) {
     EXPECT_EQ(Get(path).status, 404) << path;
   }
   EXPECT_EQ(Post("HotfixRequestHandler.php", {{"f_name", "../json/item"}}).status, 404);

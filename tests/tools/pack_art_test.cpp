@@ -1,4 +1,5 @@
 #include "platform/render/image.h"
+#include "platform/render/packed_picture.h"
 #include "tools/pack_fixture.h"
 
 namespace zv {
@@ -40,6 +41,28 @@ TEST_F(PackTest, AnEmojiIsCentredAndHasNoDarkEdge) {
   }
   EXPECT_NEAR(x_sum / weight, 2 + 32, 0.6);
   EXPECT_NEAR(y_sum / weight, 2 + 32, 0.6);
+}
+
+TEST_F(PackTest, APackedPictureHoldsThePixelsOfItsPng) {
+  const std::string svg = R"(
+      <svg width="30" height="90">
+        <circle cx="15" cy="40" r="14" fill="#5fb56b" stroke="#5b3a29" stroke-width="3"/>
+      </svg>)";
+  ASSERT_EQ(Pack("texture", "a.png", {{"a.svg", svg}}), "");
+  ASSERT_EQ(Pack("texture", "a.pix", {{"a.svg", svg}}), "");
+  const Image png = Image::Decode(Read("a.png")).value();
+  const std::string bytes = Read("a.pix");
+  const std::optional<PackedPicture> packed = PackedPicture::Open(bytes);
+  ASSERT_TRUE(packed);
+  ASSERT_EQ(packed->Width(), png.width);
+  ASSERT_EQ(packed->Height(), png.height);
+  std::vector<std::uint8_t> pixels;
+  for (int band = 0; band < packed->BandCount(); ++band) {
+    std::vector<std::uint8_t> rows(std::size_t{4} * png.width * packed->RowsOf(band));
+    ASSERT_TRUE(packed->DecodeBand(band, rows));
+    pixels.insert(pixels.end(), rows.begin(), rows.end());
+  }
+  EXPECT_EQ(pixels, png.pixels);
 }
 
 TEST_F(PackTest, BadArtIsReportedWithFileAndLine) {

@@ -87,14 +87,14 @@ std::vector<Sprite> LoadSprites(const Paths& sources) {
   return sprites;
 }
 
-void WriteAtlas(const std::vector<Sprite>& sprites, const Path& png) {
+void WriteAtlas(const std::vector<Sprite>& sprites, const Path& picture) {
   UniqueKeys names("sprite");
   for (const Sprite& sprite : sprites) names.Add(sprite.name, sprite.place);
 
   const std::optional<Layout> layout = SmallestLayout(sprites);
   if (!layout) {
     throw std::runtime_error(
-        fmt::format("{0}: the sprites do not fit in {1} x {1}", png.string(), kMaxTextureSide));
+        fmt::format("{0}: the sprites do not fit in {1} x {1}", picture.string(), kMaxTextureSide));
   }
   Bitmap atlas(layout->width, layout->height);
   std::string index = fmt::format("{}\n", fmt::join(kIndexColumns, "\t"));
@@ -102,8 +102,8 @@ void WriteAtlas(const std::vector<Sprite>& sprites, const Path& png) {
     DrawExtruded(sprites[i].bitmap, layout->cells[i], atlas);
     index += IndexLine(sprites[i], layout->cells[i]);
   }
-  atlas.SavePng(png);
-  WriteFile(Path(png).replace_extension(".tsv"), index);
+  atlas.Save(picture);
+  WriteFile(Path(picture).replace_extension(".tsv"), index);
 }
 
 std::vector<TsvRow> ReadAtlasIndex(const Path& index) {

@@ -1,7 +1,11 @@
 #include "tools/pack/bitmap.h"
 
+#include <cstring>
+
 #include <SDL.h>
 #include <png.h>
+
+#include "platform/render/packed_picture.h"
 
 #define STB_IMAGE_RESIZE_IMPLEMENTATION
 #include <stb/stb_image_resize.h>
@@ -63,6 +67,10 @@ void Bitmap::Bleed() {
   }
 }
 
+void Bitmap::Save(const Path& file) const {
+  return file.extension() == ".png" ? SavePng(file) : SavePacked(file);
+}
+
 void Bitmap::SavePng(const Path& file) const {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
@@ -77,6 +85,22 @@ void Bitmap::SavePng(const Path& file) const {
     throw std::runtime_error(file.string() + ": " + image.message);
   }
   WriteFile(file, {bytes.data(), size});
+}
+
+void Bitmap::SavePacked(const Path& file) const {
+  static_assert(sizeof(Pixel) == PackedPicture::kChannels);
+  const std::span source(&pixels_.front().r, pixels_.size() * sizeof(Pixel));
+  const std::string packed = PackPicture(width_, height_, source);
+
+  const std::optional<PackedPicture> picture = PackedPicture::Open(packed);
+  bool same = picture && picture->Width() == width_ && picture->Height() == height_;
+  std::vector<std::uint8_t> band;
+  for (int i = 0, top = 0; same && i < picture->BandCount(); top += picture->RowsOf(i++)) {
+    band.resize(sizeof(Pixel) * width_ * picture->RowsOf(i));
+    same = picture->DecodeBand(i, band) && std::memcmp(band.data(), &At(0, top), band.size()) == 0;
+  }
+  if (!same) throw std::runtime_error(file.string() + ": the packed pixels differ from the source");
+  WriteFile(file, packed);
 }
 
 }  // namespace zv::pack

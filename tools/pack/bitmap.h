@@ -35,11 +35,15 @@ class Bitmap {
   // Gives transparent pixels the colour of their visible neighbours. Filtering mixes them in, and
   // black ones would show as a dark fringe.
   void Bleed();
-  void SavePng(const Path& file) const;
+  // A PNG for a file that ends in .png, which is what the web server hands out; otherwise packed
+  // as the game loads its own pictures, and read back to make sure that nothing was lost.
+  void Save(const Path& file) const;
 
  private:
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
   Pixel ColorAround(int x, int y) const;
+  void SavePng(const Path& file) const;
+  void SavePacked(const Path& file) const;
 
   int width_;
   int height_;

@@ -19,7 +19,7 @@ void PackAtlas(const Path& output, const Paths& sources) {
 }
 
 void PackTexture(const Path& output, const Paths& sources) {
-  SpriteFromSvgFile(sources.at(0)).bitmap.SavePng(output);
+  SpriteFromSvgFile(sources.at(0)).bitmap.Save(output);
 }
 
 struct Step {

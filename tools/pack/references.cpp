@@ -156,7 +156,7 @@ class ReferenceCheck {
     catalog_.Require(row, "Item", kItem);
     catalog_.Require(row, "CoinType", kItem);
     catalog_.Require(row, "Price", kEffectGroup);
-    RequirePicture(row, "Amount", "Texture/labar{}.png");
+    RequirePicture(row, "Amount", "Texture/labar{}.pix");
     for (const TsvRow& symbol : MarketGroupOf(row, "P1")) catalog_.Require(symbol, "Art", kSprite);
     for (const TsvRow& prize : MarketGroupOf(row, "P2"))
       catalog_.RequireIfSet(prize, "Item", kItem);
@@ -183,7 +183,7 @@ class ReferenceCheck {
         if (effect.ParmG != 0) CheckReward(row, "ParmF", "ParmG");
         return;
       case EffectGroup::kBackgrounds:
-        RequirePicture(row, "ParmA", "Texture/bg{}.png");
+        RequirePicture(row, "ParmA", "Texture/bg{}.pix");
         catalog_.RequireKey(row, "ParmA", kSprite, fmt::format("bg{}", effect.ParmA));
         return catalog_.Require(row, "ParmC", kItem);
       case EffectGroup::kRankings:

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,8 @@ class Assets {
   void BeginFrame();
 
  private:
+  // The file that holds the picture of a path without its ending.
+  std::optional<std::string> PictureFile(std::string_view path) const;
   Picture::Loader LoaderOf(std::string file) const;
 
   const Resources& resources_;
