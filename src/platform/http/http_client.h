@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,7 +29,8 @@ struct HttpLimits {
   std::size_t max_body_size = 64 << 20;
 };
 
-// Speaks http and https only. Costs nothing before its first request.
+// Speaks http and https only. Costs nothing before its first request, and loads its library on
+// another thread then; requests start once it is loaded.
 class HttpClient {
  public:
   explicit HttpClient(HttpLimits limits = {});
@@ -38,18 +41,28 @@ class HttpClient {
 
   // Moves every request on without blocking; called once a frame.
   void Poll();
-  bool IsIdle() const { return transfers_.empty(); }
+  bool IsIdle() const { return waiting_.empty() && transfers_.empty(); }
   // For runs on virtual time: blocks until every request is done. False when the time ran out.
   bool WaitUntilIdle(float timeout_seconds);
 
  private:
   class Library;
   class Transfer;
+  struct Request {
+    std::string url;
+    std::optional<HttpForm> form;
+    std::shared_ptr<HttpResponse> response;
+  };
 
-  Transfer& Add(const std::string& url);
+  HttpHandle Add(Request request);
+  // False while the library is still loading. Once it is given up on, every request fails.
+  bool TakeLibrary();
 
   HttpLimits limits_;
+  std::future<std::unique_ptr<Library>> loading_;
   std::unique_ptr<Library> library_;
+  std::string load_error_;
+  std::vector<Request> waiting_;
   std::vector<std::unique_ptr<Transfer>> transfers_;
 };
 

@@ -7,8 +7,10 @@
 #include <SDL_image.h>
 #include <png.h>
 
+#include "platform/base/log.h"
 #include "platform/render/sdl_surface.h"
 #include "platform/system/sdl_ptr.h"
+#include "platform/system/shared_library.h"
 
 namespace zv {
 namespace {
@@ -120,10 +122,22 @@ Banded ReadPngBands(png_structp png, png_infop info, Image& band, std::vector<pn
   return Banded::kDone;
 }
 
+// Only a downloaded picture may be a JPEG, so its library, which brings eight more, waits for one.
+struct ImageLibrary {
+  SharedLibrary library{"libSDL2_image-2.0.so.0"};
+  ZV_LIBRARY_FUNCTION(library, IMG_LoadJPG_RW);
+};
+
 Image DecodeJpeg(std::string_view bytes) {
+  std::string why;
+  const ImageLibrary* images = LoadOnce<ImageLibrary>(why);
+  if (!images) {
+    Log::Warning("No JPEG can be read: {}", why);
+    return {};
+  }
   const SdlPtr<SDL_RWops, SDL_RWclose> source(
       SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-  return TakeSurface(IMG_LoadJPG_RW(source.get()));
+  return TakeSurface(images->IMG_LoadJPG_RW(source.get()));
 }
 
 // Weighted by alpha, so that the colour of transparent pixels leaves no fringe.
@@ -183,10 +197,13 @@ bool Image::DecodeInBands(std::string_view bytes, const std::function<void(int, 
 }
 
 bool Image::SavePng(const std::filesystem::path& file) const {
-  // SDL only reads the pixels.
-  const SdlPtr<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<std::uint8_t*>(pixels.data()), width, height, 0, Pitch(), SDL_PIXELFORMAT_RGBA32));
-  return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+  png_image png{.version = PNG_IMAGE_VERSION,
+                .width = static_cast<png_uint_32>(width),
+                .height = static_cast<png_uint_32>(height),
+                .format = PNG_FORMAT_RGBA};
+  const bool written = png_image_write_to_file(&png, file.c_str(), 0, pixels.data(), 0, nullptr);
+  png_image_free(&png);
+  return written;
 }
 
 Image Image::Blank(int width, int height) {
