@@ -16,10 +16,10 @@ namespace {
 class SystemAudio : public AudioDevice {
  public:
   void PlayEffect(const AudioClip& clip, float volume) override {
-    Post([file = clip.file, volume](Mixer& mixer) { mixer.PlayEffect(file, volume); });
+    Post([file = clip.file, volume](Mixer& mixer) { mixer.PlayEffect(file, volume); }, kSounds);
   }
   void PlayMusic(const AudioClip& clip) override {
-    Post([file = clip.file](Mixer& mixer) { mixer.PlayMusic(file); });
+    Post([file = clip.file](Mixer& mixer) { mixer.PlayMusic(file); }, kSounds);
   }
   void StopMusic() override { Post(&Mixer::StopMusic); }
   void SetMusicVolume(float volume) override {
@@ -31,32 +31,53 @@ class SystemAudio : public AudioDevice {
 
  private:
   using Command = std::function<void(Mixer&)>;
+  struct Posted {
+    Command command;
+    bool sounds = false;
+  };
+  static constexpr bool kSounds = true;
 
-  void Post(Command command) {
+  void Post(Command command, bool sounds = false) {
     // Not started sooner, because SDL cannot set up sound while it sets up the window.
     if (!thread_.joinable())
       thread_ = std::jthread([this](const std::stop_token& stop) { Run(stop); });
     std::vector<std::string> problems;
     {
       const std::lock_guard lock(mutex_);
-      commands_.push_back(std::move(command));
+      commands_.push_back({std::move(command), sounds});
       problems.swap(problems_);
     }
     wake_.notify_one();
     for (const std::string& problem : problems) Log::Warning("{}", problem);
   }
 
+  // The card and its library are opened for the first sound, and what was set before waits for
+  // that: loading a library makes every thread that is started meanwhile wait, and the title
+  // starts one for the web before its music.
   void Run(const std::stop_token& stop) {
     std::optional<Mixer> mixer;
-    Try([&] { mixer.emplace(); });
+    bool opened = false;
+    std::vector<Command> waiting;
     while (!stop.stop_requested()) {
-      for (const Command& command : WaitForCommands(stop)) {
-        if (mixer) Try([&] { command(*mixer); });
+      for (Posted& posted : WaitForCommands(stop)) {
+        if (!opened && !posted.sounds) {
+          waiting.push_back(std::move(posted.command));
+          continue;
+        }
+        if (!std::exchange(opened, true)) {
+          Try([&] { mixer.emplace(); });
+          for (const Command& command : std::exchange(waiting, {})) Apply(mixer, command);
+        }
+        Apply(mixer, posted.command);
       }
     }
   }
 
-  std::vector<Command> WaitForCommands(const std::stop_token& stop) {
+  void Apply(std::optional<Mixer>& mixer, const Command& command) {
+    if (mixer) Try([&] { command(*mixer); });
+  }
+
+  std::vector<Posted> WaitForCommands(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     wake_.wait(lock, stop, [this] { return !commands_.empty(); });
     return std::exchange(commands_, {});
@@ -73,7 +94,7 @@ class SystemAudio : public AudioDevice {
 
   std::mutex mutex_;
   std::condition_variable_any wake_;
-  std::vector<Command> commands_;
+  std::vector<Posted> commands_;
   std::vector<std::string> problems_;  // The log belongs to the main thread, so they wait for it.
   std::jthread thread_;                // Last, so that it ends before the rest.
 };
