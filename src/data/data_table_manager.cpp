@@ -21,10 +21,18 @@ struct Tables {
   DataTable<DialogueData> _dialogueData;
   DataTable<MissionData> _missionData;
   DataTable<StageData> _stageData;
+  Once<> deferred;  // Loads the tables other than the texts.
 };
 
-Tables& GetTables() {
+// The texts never wait for the deferred tables.
+Tables& TextTables() {
   return Engine::Local<Tables>();
+}
+
+Tables& GetTables() {
+  Tables& tables = TextTables();
+  tables.deferred.Run();
+  return tables;
 }
 
 void ReplaceNewlineSymble(std::vector<StringTableData>& rows) {
@@ -46,7 +54,7 @@ void Load(DataTable<StringTableData>& table, std::string_view text) {
 }
 
 void Load(EnumDataTables kind, std::string_view text) {
-  Tables& tables = GetTables();
+  Tables& tables = kind == EnumDataTables::StringData ? TextTables() : GetTables();
   switch (kind) {
     case EnumDataTables::ItemData:
       return Load(tables._itemDatas, text);
@@ -102,7 +110,7 @@ const StageData& DataTableManager::GetStageData(int id) {
 std::string DataTableManager::GetTableString(int id) {
   const int slot = GameMain::saveData().LanguageSet;
   if (slot < 0 || slot >= kLanguageCount) return {};
-  return GetTables()._stringDatas.GetData(id).Content[slot];
+  return TextTables()._stringDatas.GetData(id).Content[slot];
 }
 
 bool DataTableManager::IsContaintItem(int id) {
@@ -159,6 +167,14 @@ const EffectData* DataTableManager::GetBossData(std::uint16_t stage) {
 std::vector<const DialogueData*> DataTableManager::GetDialogueGroup(int group_id) {
   return GetTables()._dialogueData.Where(
       [&](const DialogueData& row) { return row.Group == group_id; });
+}
+
+void DataTableManager::DeferTables(Once<> load) {
+  TextTables().deferred = std::move(load);
+}
+
+void DataTableManager::LoadDeferredTables() {
+  GetTables();
 }
 
 void DataTableManager::LoadIntoTable(EnumDataTables kind, std::string_view text) {

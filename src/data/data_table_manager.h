@@ -12,6 +12,7 @@
 #include "data/rows/npc_data.h"
 #include "data/rows/stage_data.h"
 #include "data/rows/string_table_data.h"
+#include "platform/base/once.h"
 
 namespace zv {
 
@@ -51,6 +52,10 @@ class DataTableManager {
 
   // Replaces a table by the rows of a JSON array.
   void LoadIntoTable(EnumDataTables kind, std::string_view text);
+  // `load` fills the tables other than the texts. It runs before any of them is read, or when
+  // asked to, whichever comes first; a later call replaces a load that has not run.
+  void DeferTables(Once<> load);
+  void LoadDeferredTables();
   void LoadAllTable() {}
 
   void SetFileState(EnumDataTables kind, ReadDataState state);

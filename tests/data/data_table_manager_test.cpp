@@ -1,5 +1,8 @@
 #include "data/data_table_manager.h"
 
+#include <array>
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "frame/format.h"
@@ -44,6 +47,37 @@ TEST_F(DataTableManagerTest, RowsKeepTheirOrderAndOutlastAReload) {
   EXPECT_EQ(Tables::GetItemData(7).ID, 0);
   EXPECT_TRUE(Tables::GetAllItemData().empty());
   EXPECT_EQ(bed.Art2D, "bed");
+}
+
+TEST_F(DataTableManagerTest, DeferredTablesLoadOnceAtTheFirstReadButNotForTexts) {
+  Load("string", R"([{"ID":1,"Content":["","","now"]}])");
+  GameMain::saveData().LanguageSet = 2;
+  int loads = 0;
+  Tables::Instance().DeferTables([&] {
+    ++loads;
+    Load("item", R"([{"ID":7}])");
+    Load("string", R"([{"ID":1,"Content":["","","later"]}])");
+  });
+  EXPECT_EQ(Text(1), "now");
+  EXPECT_EQ(loads, 0);
+
+  const auto reads = std::to_array<std::function<bool()>>({
+      [] { return Tables::GetItemData(7).ID == 7; },
+      [] { return Tables::IsContaintItem(7); },
+      [] { return Tables::GetAllItemData().size() == 1; },
+  });
+  for (const auto& read : reads) {
+    EXPECT_TRUE(read());
+    EXPECT_EQ(loads, 1);
+  }
+  EXPECT_EQ(Text(1), "later");
+
+  Tables::Instance().DeferTables([&] { ++loads; });
+  // Loading another table runs the deferred load first, which then cannot overwrite it.
+  Load("market", "[]");
+  EXPECT_EQ(loads, 2);
+  Tables::Instance().LoadDeferredTables();
+  EXPECT_EQ(loads, 2);
 }
 
 TEST_F(DataTableManagerTest, TextsFollowTheSavedLanguage) {

@@ -1,5 +1,6 @@
 #include "screens/home/login/file_data_loader.h"
 
+#include "data/data_table_manager.h"
 #include "data/data_utility.h"
 #include "data/enum_data_tables.h"
 #include "frame/corutine_instance.h"
@@ -92,34 +93,50 @@ bool FileDataLoader::OfferDownload(std::string_view size_answer, Once<> on_yes) 
 
 void FileDataLoader::LoadTableFromLocalDefault(bool callCompelete) {
   Log::Info("--- 從本地端載入Data ---");
-  for (const EnumDataTables kind : kDataTables) {
-    const std::string name = EnumClassValue::GetFileName(kind);
-    if (!LoadCached(name)) LoadBuiltIn(name);
-  }
+  LoadLocal(*sources_, EnumDataTables::StringData);
+  // The title's first frame shows only texts.
+  DataTableManager::Instance().DeferTables([sources = sources_] {
+    for (const EnumDataTables kind : kDataTables) {
+      if (kind != EnumDataTables::StringData) LoadLocal(*sources, kind);
+    }
+  });
+  StartTask(LoadAfterFirstFrame());
   if (callCompelete) LoadCompelete();
+}
+
+Task FileDataLoader::LoadAfterFirstFrame() {
+  co_await Until([] { return Engine::FrameCount() > 1; });
+  DataTableManager::Instance().LoadDeferredTables();
 }
 
 void FileDataLoader::LoadTableFromResourcesDefault(bool callCompelete) {
   Log::Info("--- 從Resource載入Data ---");
-  for (const EnumDataTables kind : kDataTables) LoadBuiltIn(EnumClassValue::GetFileName(kind));
+  for (const EnumDataTables kind : kDataTables) {
+    LoadBuiltIn(*sources_, EnumClassValue::GetFileName(kind));
+  }
   if (callCompelete) LoadCompelete();
 }
 
-bool FileDataLoader::LoadCached(const std::string& name) {
+void FileDataLoader::LoadLocal(Sources& sources, EnumDataTables kind) {
+  const std::string name = EnumClassValue::GetFileName(kind);
+  if (!LoadCached(sources, name)) LoadBuiltIn(sources, name);
+}
+
+bool FileDataLoader::LoadCached(Sources& sources, const std::string& name) {
   const std::filesystem::path path = CachePath(name);
   std::error_code unreadable;
   if (!std::filesystem::exists(path, unreadable)) return false;
-  if (sources_[name] != Source::Cache && !UncompressDataFromFile(name, path)) {
+  if (sources[name] != Source::Cache && !UncompressDataFromFile(name, path)) {
     return false;
   }
-  sources_[name] = Source::Cache;
+  sources[name] = Source::Cache;
   return true;
 }
 
-void FileDataLoader::LoadBuiltIn(const std::string& name) {
-  if (sources_[name] == Source::BuiltIn) return;
+void FileDataLoader::LoadBuiltIn(Sources& sources, const std::string& name) {
+  if (sources[name] == Source::BuiltIn) return;
   Log::Info("[LZMA] --- Read Resource:{}", name);
-  if (DecompressDataFromResource(name)) sources_[name] = Source::BuiltIn;
+  if (DecompressDataFromResource(name)) sources[name] = Source::BuiltIn;
 }
 
 void FileDataLoader::LoadCompelete() {
@@ -157,7 +174,7 @@ std::vector<UpdateFileInfo> FileDataLoader::OutdatedFiles() {
     } else if (!IsUpToDate(file)) {
       Log::Info("發現更新AAA {} Version:{}", file.FileName, file.VersionNum);
       files.push_back(file);
-    } else if (!LoadCached(file.FileName)) {
+    } else if (!LoadCached(*sources_, file.FileName)) {
       Log::Info("檔案遺失..加入下載:{}", file.FileName);
       files.push_back(file);
     }
@@ -217,7 +234,7 @@ Task FileDataLoader::WaitingLoading() {
 // The version is recorded last, so that it never speaks for a file that is not there.
 bool FileDataLoader::Install(const UpdateFileInfo& file, std::string_view body) {
   if (!UnCompressDataFromByte(file.FileName, body)) return false;
-  sources_[file.FileName] = Source::Cache;
+  (*sources_)[file.FileName] = Source::Cache;
   if (!WriteFileAtomically(CachePath(file.FileName), body)) return false;
   GameMain::Inst().UpdateDataInfo(file);
   return true;

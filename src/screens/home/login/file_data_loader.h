@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "data/enum_data_tables.h"
 #include "frame/save_records.h"
 #include "platform/base/once.h"
 #include "platform/scene/component.h"
@@ -25,7 +27,8 @@ class FileDataLoader : public Component {
   static bool UnCompressDataFromByte(const std::string& name, std::string_view bytes);
   static bool DecompressDataFromResource(const std::string& name);
 
-  // From the cache, failing that from the built-in files. A table is unpacked only once.
+  // From the cache, failing that from the built-in files. A table is unpacked only once. All but
+  // the texts load after the first frame, or before, when one of them is read.
   void LoadTableFromLocalDefault(bool callCompelete);
   void LoadTableFromResourcesDefault(bool callCompelete);
 
@@ -43,20 +46,24 @@ class FileDataLoader : public Component {
 
  private:
   enum class Source { None, BuiltIn, Cache };
+  // Where the loaded rows of each table came from. Shared with a deferred load.
+  using Sources = std::map<std::string, Source>;
 
   void CheckUpdateCallback(const std::string& text);
   void ParseFileSize(const std::string& text);
   void GoOnWithoutUpdate();
   void ConfirmDownload();
   Task WaitingLoading();
+  Task LoadAfterFirstFrame();
   void LoadCompelete();
 
-  bool LoadCached(const std::string& name);
-  void LoadBuiltIn(const std::string& name);
+  static bool LoadCached(Sources& sources, const std::string& name);
+  static void LoadBuiltIn(Sources& sources, const std::string& name);
+  static void LoadLocal(Sources& sources, EnumDataTables kind);
   std::vector<UpdateFileInfo> OutdatedFiles();
   bool Install(const UpdateFileInfo& file, std::string_view body);
 
-  std::map<std::string, Source> sources_;  // Where the loaded rows of each table came from.
+  std::shared_ptr<Sources> sources_ = std::make_shared<Sources>();
   bool downloading_ = false;
 };
 

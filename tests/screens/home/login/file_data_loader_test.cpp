@@ -40,6 +40,17 @@ TEST(FileSizeText, SwitchesToMegabytesAbove100000) {
   EXPECT_EQ(FileDataLoader::SizeText(5'000'000'000), "5000.00 MB");
 }
 
+TEST_F(FileDataLoaderTest, TheTitlesFirstFrameLoadsOnlyTheTextsAndTheRestFollowUnread) {
+  options_.pump_server = [this] { server_.Poll(); };
+  Driver driver(options_);
+  const DataTableManager& tables = DataTableManager::Instance();
+  EXPECT_EQ(tables.RestUnloadTable(), 7);
+  driver.Frame();
+  EXPECT_EQ(tables.RestUnloadTable(), 7);
+  driver.Frame();
+  EXPECT_TRUE(tables.AllLoaded());
+}
+
 TEST_F(FileDataLoaderTest, OffersOnlyANewerVersion) {
   InstallStages(5);
   EXPECT_TRUE(HasMarkedStages());
