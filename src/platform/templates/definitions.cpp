@@ -48,10 +48,9 @@ void Fill(Element& element, const Element& arguments, std::vector<Element>& cont
 
 }  // namespace
 
-bool Definitions::Add(const Element& element) {
+bool Definitions::Add(Element& element) {
   if (element.tag != "Piece" && element.tag != "Style" && element.tag != "Color") return false;
-  Element definition = element;
-  const std::string id = definition.Take("id");
+  const std::string id = element.Take("id");
   if (id.empty()) throw TemplateError(element.place, element.tag + " needs an id");
   if (const Element* earlier = Find(element.tag, id)) {
     throw TemplateError(element.place, id + " is already defined at " + earlier->place);
@@ -59,7 +58,7 @@ bool Definitions::Add(const Element& element) {
   if (element.tag == "Piece" && element.children.size() != 1) {
     throw TemplateError(element.place, "a piece holds exactly one element");
   }
-  by_key_.emplace(Key(element.tag, id), std::move(definition));
+  by_key_.emplace(Key(element.tag, id), std::move(element));
   return true;
 }
 

@@ -13,8 +13,8 @@ class Definitions {
   // `outer` holds the shared definitions, to which one file adds its own.
   explicit Definitions(const Definitions* outer = nullptr) : outer_(outer) {}
 
-  // False when the element is no definition.
-  bool Add(const Element& element);
+  // False when the element is no definition; otherwise it is moved in.
+  bool Add(Element& element);
   const Element* Find(std::string_view tag, std::string_view id) const;
 
   // Replaces every piece by its body, and every style by its attributes.

@@ -40,7 +40,7 @@ TemplateLibrary::TemplateLibrary(const Resources& resources, const Assets& asset
   for (int id = 0; ids >> id;) state_->string_ids.insert(id);
 
   for (const std::string& file : resources.List(kSharedFolder)) {
-    for (const Element& element : Element::Parse(state_->Read(file), file)) {
+    for (Element& element : Element::Parse(state_->Read(file), file)) {
       if (!state_->shared.Add(element)) throw TemplateError(element.place, "not a definition");
     }
   }
@@ -67,8 +67,10 @@ void TemplateLibrary::Load(const std::string& path) {
 
 void TemplateLibrary::Define(const std::string& path, std::string_view xml) {
   Definitions definitions(&state_->shared);
-  std::vector<Element> roots = Element::Parse(xml, FileOf(path));
-  std::erase_if(roots, [&](const Element& element) { return definitions.Add(element); });
+  std::vector<Element> roots;
+  for (Element& element : Element::Parse(xml, FileOf(path))) {
+    if (!definitions.Add(element)) roots.push_back(std::move(element));
+  }
   if (roots.size() != 1) throw TemplateError(FileOf(path), "a template has exactly one root");
 
   Blueprint blueprint = TemplateCompiler(definitions, state_->assets, state_->string_ids)
