@@ -47,6 +47,13 @@ Assets::Assets(const Resources& resources, Renderer& renderer)
     auto page = std::make_unique<Picture>(renderer, LoaderOf(PictureFile(stem).value_or(stem)));
     atlases_.try_emplace(path.stem(), std::move(page), resources.Read(file).value_or(""));
   }
+  // The first atlas in order keeps a name, as a walk through them would find it.
+  for (const auto& [atlas_name, atlas] : atlases_) {
+    for (std::string& name : atlas.SpriteNames()) {
+      const SpriteFrame* frame = atlas.Find(name);
+      sprites_.try_emplace(std::move(name), frame);
+    }
+  }
 }
 
 const Atlas* Assets::FindAtlas(std::string_view name) const {
@@ -55,11 +62,9 @@ const Atlas* Assets::FindAtlas(std::string_view name) const {
 }
 
 const SpriteFrame* Assets::FindSprite(std::string_view name, const Atlas* first) const {
-  const SpriteFrame* frame = first ? first->Find(name) : nullptr;
-  for (auto atlas = atlases_.begin(); !frame && atlas != atlases_.end(); ++atlas) {
-    frame = atlas->second.Find(name);
-  }
-  return frame;
+  if (const SpriteFrame* frame = first ? first->Find(name) : nullptr) return frame;
+  const auto found = sprites_.find(name);
+  return found == sprites_.end() ? nullptr : found->second;
 }
 
 bool Assets::HasTexture(std::string_view path) const {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/atlas.h"
@@ -42,6 +43,11 @@ class Assets {
   const Resources& resources_;
   Renderer& renderer_;
   std::map<std::string, Atlas, std::less<>> atlases_;
+  // Every sprite by name, since a walk through the atlases costs each row of a long list dearly.
+  struct NameHash : std::hash<std::string_view> {
+    using is_transparent = void;
+  };
+  std::unordered_map<std::string, const SpriteFrame*, NameHash, std::equal_to<>> sprites_;
   std::map<std::string, std::weak_ptr<Picture>> textures_;
   std::vector<Picture*> to_preload_;
 };
