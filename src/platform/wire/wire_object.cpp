@@ -81,6 +81,11 @@ WireObject& WireObject::PutArray(std::string_view key, WireArray value) {
 }
 
 WireObject& WireObject::Put(std::string_view key, Value value) {
+  // Frames are read in key order, so most keys go last without a search.
+  if (fields_.empty() || fields_.back().key < key) {
+    fields_.push_back({std::string(key), std::move(value)});
+    return *this;
+  }
   const auto place = PlaceOf(fields_, key);
   if (place != fields_.end() && place->key == key) {
     place->value = std::move(value);
