@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <vector>
 
 #include "platform/render/renderer.h"
@@ -20,11 +21,15 @@ class Floor {
   std::size_t SpriteCount() const { return boxes_.size(); }
   // With the room scrolled from 0 to 1.
   std::span<const Vertex> Frame(float progress);
+  // For the bare program that draws the same sprites: the view's size, the room's width and the
+  // pixels of a unit, then a box a line, in pixels from the room's top left.
+  void Write(std::ostream& out, float pixels_per_unit) const;
 
  private:
   void Collect(const Node& node, const Transform& to_room);
 
   float range_;
+  Vec2 room_size_;
   std::vector<Rect> boxes_;
   std::vector<Vertex> vertices_;
 };

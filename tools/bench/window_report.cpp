@@ -1,14 +1,20 @@
 #include "tools/bench/window_report.h"
 
+#include <fstream>
+
 #include <fmt/core.h>
 #include <malloc.h>
 #include <poll.h>
 
 #include "platform/render/memory_renderer.h"
+#include "platform/render/viewport.h"
 #include "platform/system/window.h"
+#include "screens/home/main/home_room.h"
+#include "screens/home/main/ui_main.h"
 #include "support/scoped_env.h"
 #include "tools/bench/clocks.h"
 #include "tools/bench/crowded_game.h"
+#include "tools/bench/floor.h"
 #include "tools/bench/screens.h"
 #include "tools/bench/watched_program.h"
 
@@ -16,9 +22,13 @@ namespace zv::bench {
 namespace {
 
 constexpr int kStarts = 9;
+constexpr int kFrameRuns = 5;
 constexpr int kRounds = 100;
 constexpr double kWatchSeconds = 3;
 constexpr double kPatienceSeconds = 30;
+constexpr double kStillSeconds = 2;
+constexpr char kGameWindow[] = "^ZoveVuva$";
+constexpr char kBareSpritesWindow[] = "^Bare sprites$";
 constexpr RequestKind kShownHome = {server::Cmd::kMain, 28};
 
 // Programs that start while this lives open their windows on a display of its own.
@@ -42,8 +52,13 @@ std::vector<std::string> GameCommand(const CrowdedAccount& account) {
           std::to_string(account.server.port())};
 }
 
+void ToWindow(std::string_view name, const std::string& commands) {
+  ChildProcess({"sh", "-c", fmt::format("xdotool search --sync --name '{}' {}", name, commands)})
+      .Join();
+}
+
 void ToGameWindow(const std::string& commands) {
-  ChildProcess({"sh", "-c", "xdotool search --name ZoveVuva " + commands}).Join();
+  ToWindow(kGameWindow, commands);
 }
 
 // Keeps the server going in real time. False when the time is up before `done`.
@@ -93,14 +108,19 @@ double BarePeakMiB(TestServer& server) {
   return bare.PeakMiB();
 }
 
-// In window pixels.
-Vec2 StartButton() {
+// Where the title's start button is, in window pixels; and the crowded home's sprites, written
+// for the bare program that draws them.
+Vec2 StartButtonAndSprites(const std::filesystem::path& sprites) {
   MemoryRenderer renderer(kWindowWidth, kWindowHeight);
-  return CrowdedGame(renderer).StartButton() * (kWindowWidth / renderer.OutputSize().x);
+  const CrowdedGame game(renderer);
+  const float to_window = kWindowWidth / renderer.OutputSize().x;
+  std::ofstream out(sprites);
+  Floor(UI_Main::Inst().room->GetNode())
+      .Write(out, Engine::GetViewport().PixelsPerUnit() * to_window);
+  return game.StartButton() * to_window;
 }
 
-void EnterHome(TestServer& server) {
-  const Vec2 start = StartButton();
+void EnterHome(TestServer& server, Vec2 start) {
   for (int tries = 0; tries < kPatienceSeconds; ++tries) {
     ToGameWindow(
         fmt::format("windowfocus mousemove --window %1 {:.0f} {:.0f} click 1", start.x, start.y));
@@ -117,10 +137,65 @@ void ScrollToBothEnds(TestServer& server) {
   }
 }
 
+// Turns the wheel over the window, while the server goes on.
+void Wheel(TestServer& server, std::string_view window, std::string_view clicks) {
+  ChildProcess xdotool(
+      {"sh", "-c",
+       fmt::format("xdotool search --sync --name '{}' mousemove --window %1 {} {} {}", window,
+                   kWindowWidth / 2, kWindowHeight / 2, clicks)});
+  Serve(server, kPatienceSeconds, [&] { return xdotool.Poll().has_value(); });
+}
+
+// The processor time of the program's main thread a frame, in milliseconds, while `during` runs.
+double MillisecondsAFrame(const WatchedProgram& program, auto&& during) {
+  const std::size_t frames = program.FrameTimes().size();
+  const double cpu = program.CpuSeconds();
+  during();
+  const auto shown = static_cast<double>(program.FrameTimes().size() - frames);
+  if (shown == 0) throw std::runtime_error("A program showed no frame");
+  return (program.CpuSeconds() - cpu) / shown * kMillisecondsPerSecond;
+}
+
+// Runs in turns, so that a busy machine slows both programs alike.
+void ReportHomeFrames(TestServer& server, const WatchedProgram& game,
+                      const std::filesystem::path& sprites) {
+  const WatchedProgram bare({ZV_BARE_SPRITES_PROGRAM, sprites.string()});
+  FirstFrameSeconds(server, bare);
+  ToGameWindow("windowmove %1 0 0");
+  ToWindow(kBareSpritesWindow, fmt::format("windowmove %1 {} 0", kWindowWidth + 60));
+
+  std::vector<double> game_scrolling, bare_scrolling, game_still, bare_still;
+  for (int run = 0; run < kFrameRuns; ++run) {
+    for (const auto& [window, program, scrolling] :
+         {std::tuple{kGameWindow, &game, &game_scrolling},
+          {kBareSpritesWindow, &bare, &bare_scrolling}}) {
+      Wheel(server, window, "click --repeat 20 --delay 20 5");
+      Serve(server, 1);
+      scrolling->push_back(MillisecondsAFrame(*program, [&, window = window] {
+        Wheel(server, window, "click --repeat 16 --delay 40 4 click --repeat 16 --delay 40 5");
+      }));
+    }
+    Serve(server, 1);
+    for (const auto& [program, still] : {std::pair{&game, &game_still}, {&bare, &bare_still}}) {
+      still->push_back(MillisecondsAFrame(*program, [&] { Serve(server, kStillSeconds); }));
+    }
+  }
+  for (const auto& [what, game_ms, bare_ms] :
+       {std::tuple{"scrolling", &game_scrolling, &bare_scrolling},
+        {"still", &game_still, &bare_still}}) {
+    fmt::print(
+        "Crowded home {}: {:.3f} ms of the main thread a frame, bare sprites {:.3f} ms, {:.1f} "
+        "times (medians of {})\n",
+        what, Median(*game_ms), Median(*bare_ms), Median(*game_ms) / Median(*bare_ms), kFrameRuns);
+  }
+}
+
 }  // namespace
 
 void ReportWindow() {
   const Display display;
+  const TempDir folder;
+  const Vec2 start_button = StartButtonAndSprites(folder / "sprites");
   CrowdedAccount account;
   TestServer& server = account.server;
   ReportFirstFrame(account);
@@ -129,12 +204,13 @@ void ReportWindow() {
   const WatchedProgram game(GameCommand(account));
   FirstFrameSeconds(server, game);
   ReportPace("Title", server, game);
-  EnterHome(server);
+  EnterHome(server, start_button);
   Serve(server, kWatchSeconds);
   ScrollToBothEnds(server);
   ReportPace("Crowded home", server, game);
   fmt::print("Peak memory: crowded home {:.1f} MiB, bare window {:.1f} MiB, {:.1f} MiB more\n",
              game.PeakMiB(), bare, game.PeakMiB() - bare);
+  ReportHomeFrames(server, game, folder / "sprites");
 
   // Without a window manager this is all that is left of minimising, and SDL takes it for that.
   ToGameWindow("windowunmap --sync");
