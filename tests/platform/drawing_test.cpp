@@ -70,6 +70,54 @@ TEST_F(DrawingTest, WhatOnlyReachesIntoViewIsDrawn) {
   }
 }
 
+// A group out of sight is passed over whole until any change below it brings a part into view; a
+// crowd is too large to keep track of, and its members are looked at one by one.
+TEST_F(DrawingTest, WhatIsOutOfSightComesBackWithWhateverChangesBelowIt) {
+  const std::pair<std::string_view, std::function<void(Node&)>> changes[] = {
+      {"the group moves", [](Node& group) { group.SetLocalPosition({}); }},
+      {"a child moves",
+       [](Node& group) {
+         group.At("Near").SetLocalPosition({-2000, 0});
+       }},
+      {"a child grows",
+       [](Node& group) {
+         group.At("Near").SetSize({4200, 10});
+       }},
+      {"a child turns", [](Node& group) { group.At("Long").SetRotation(0); }},
+      {"a child scales", [](Node& group) { group.At("Near").SetScale(420); }},
+      {"a child below a child moves",
+       [](Node& group) {
+         group.At("Inner/Deep").SetLocalPosition({-2000, 0});
+       }},
+      {"a hidden child is shown", [](Node& group) { group.At("Far").SetActive(true); }},
+      {"a child comes from elsewhere",
+       [](Node& group) { group.Parent()->At("Elsewhere").SetParent(group); }},
+  };
+  for (const int crowd : {0, 40}) {
+    std::string others;
+    for (int i = 0; i < crowd; ++i) others += "<Sprite sprite='white' pos='900,0' size='10'/>";
+    for (const auto& [change, make] : changes) {
+      Node& scene = Make(fmt::format(R"(
+        <Node>
+          <Node name="Group" pos="2000,0">
+            <Sprite name="Near" sprite="white" size="10"/>
+            <Sprite name="Long" sprite="white" pos="-1000,0" size="1600,10" rotation="90"/>
+            <Node name="Inner"><Sprite name="Deep" sprite="white" size="10"/></Node>
+            <Sprite name="Far" sprite="white" pos="-2000,0" size="10" active="false"/>
+            {}
+          </Node>
+          <Sprite name="Elsewhere" sprite="white" pos="-2000,0" size="10"/>
+        </Node>)",
+                                     others));
+      EXPECT_EQ(engine_.BuildFrame().QuadCount(), 0u) << change << " among " << crowd;
+      make(scene.At("Group"));
+      EXPECT_GT(engine_.BuildFrame().QuadCount(), 0u) << change << " among " << crowd;
+      scene.Destroy();
+      Frames();
+    }
+  }
+}
+
 TEST_F(DrawingTest, AnUnknownSpriteOrARemovedOneDrawsNothing) {
   Node& node = Make(R"(<Sprite sprite="star"><Sprite sprite="star"/></Sprite>)");
   node.At<Sprite>("Sprite").SetSprite("nothing");

@@ -32,6 +32,14 @@ bool IsFarOutside(const Node& node, const Transform& parent_to_pixels, float zoo
 
 }  // namespace
 
+// A pixel is spared for the rounding of the exact tests that would follow.
+bool Painter::IsOutOfReach(const Node& node, const Transform& parent_to_pixels, const Rect& clip) {
+  const Rect* reach = node.Reach();
+  if (!reach) return false;
+  const Rect box = (parent_to_pixels * node.ToParent()).Apply(*reach);
+  return !Rect{box.min - 1.f, box.max + 1.f}.Overlaps(clip);
+}
+
 void Painter::Paint(const Node& node, const Transform& parent_to_pixels, float parent_alpha) {
   const float alpha = parent_alpha * node.alpha_;
   if (!node.shown_ || alpha <= 0) return;
@@ -75,7 +83,10 @@ void Painter::PaintChildren(const Node& node, const Transform& to_pixels, float 
     }
     const Node* child = children[i];
     if (!child->shown_) continue;
-    if (child->children_.empty() && IsFarOutside(*child, to_pixels, zoom, clip)) continue;
+    if (child->children_.empty() ? IsFarOutside(*child, to_pixels, zoom, clip)
+                                 : IsOutOfReach(*child, to_pixels, clip)) {
+      continue;
+    }
     __builtin_prefetch(child->drawable_);
     Paint(*child, to_pixels, alpha);
   }

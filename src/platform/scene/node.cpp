@@ -10,6 +10,12 @@
 #include "platform/scene/scene.h"
 
 namespace zv {
+namespace {
+
+// A node with more children than this is not worth a reach: those are tested one by one.
+constexpr std::size_t kMostChildrenReached = 16;
+
+}  // namespace
 
 Node::Node(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)) {}
 
@@ -106,6 +112,7 @@ Vec2 Node::WorldPosition() const {
 void Node::SetWorldPosition(Vec2 position) {
   position *= kLocalUnitsPerWorldUnit;
   local_.origin = parent_ ? parent_->ToDesignSpace().Unapply(position) : position;
+  if (parent_) parent_->MarkReachStale();
 }
 
 void Node::SetDepth(int depth) {
@@ -126,14 +133,33 @@ const std::vector<Node*>& Node::DrawOrder() const {
   return draw_order_.empty() ? children_ : draw_order_;
 }
 
+const Rect* Node::Reach() const {
+  if (std::exchange(reach_stale_, false)) {
+    // A drawable without an area may draw anywhere.
+    reach_bounded_ =
+        children_.size() <= kMostChildrenReached && !(drawable_ && (size_.x == 0 || size_.y == 0));
+    reach_ = Area();
+    for (std::size_t i = 0; i < children_.size() && reach_bounded_; ++i) {
+      const Node& child = *children_[i];
+      if (!child.shown_) continue;
+      const Rect* below = child.Reach();
+      reach_bounded_ = below != nullptr;
+      if (below) reach_ = reach_.Union(child.local_.Apply(*below));
+    }
+  }
+  return reach_bounded_ ? &reach_ : nullptr;
+}
+
 Node& Node::Adopt(std::unique_ptr<Node> child) {
   child->parent_ = this;
   child->destroyed_ = destroyed_;
   draw_order_stale_ = true;
+  MarkReachStale();
   return *children_.emplace_back(child.release());
 }
 
 std::unique_ptr<Node> Node::Detach() {
+  parent_->MarkReachStale();
   std::erase(parent_->children_, this);
   parent_->draw_order_stale_ = true;
   parent_ = nullptr;
@@ -144,7 +170,10 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
   Component& attached = *components_.emplace_back(std::move(component));
   attached.node_ = this;
   attached.destroyed_ = destroyed_;
-  if (auto* drawable = dynamic_cast<Drawable*>(&attached)) drawable_ = drawable;
+  if (auto* drawable = dynamic_cast<Drawable*>(&attached)) {
+    drawable_ = drawable;
+    MarkReachStale();
+  }
   if (dynamic_cast<PointerListener*>(&attached)) has_pointer_listener_ = true;
   attached.OnAttach();
   return attached;
@@ -162,6 +191,7 @@ void Node::RefreshShown() {
   const bool shown = active_ && !destroyed_ && (parent_ ? parent_->shown_ : true);
   if (shown == shown_) return;
   shown_ = shown;
+  if (parent_) parent_->MarkReachStale();
   for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->SetShown(shown_);
   for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshShown();
 }
@@ -169,6 +199,7 @@ void Node::RefreshShown() {
 void Node::MarkDestroyed() {
   destroyed_ = true;
   shown_ = false;
+  if (parent_) parent_->MarkReachStale();
   if (life_) life_->destroyed = true;
   for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->DestroyComponent();
   for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->MarkDestroyed();
@@ -179,6 +210,7 @@ void Node::RefreshAxes() {
   const Vec2 direction = rotation_ == 0 ? Vec2{1, 0} : Vec2{std::cos(radians), std::sin(radians)};
   local_.x_axis = direction * scale_.x;
   local_.y_axis = Vec2{-direction.y, direction.x} * scale_.y;
+  if (parent_) parent_->MarkReachStale();
 }
 
 void Node::ThrowMissing(std::string_view path) const {

@@ -75,7 +75,10 @@ class Node {
 
   // Transform, in the parent's local units.
   Vec2 LocalPosition() const { return local_.origin; }
-  void SetLocalPosition(Vec2 position) { local_.origin = position; }
+  void SetLocalPosition(Vec2 position) {
+    local_.origin = position;
+    if (parent_) parent_->MarkReachStale();
+  }
   Vec2 Scale() const { return scale_; }
   void SetScale(Vec2 scale);
   void SetScale(float scale) { SetScale({scale, scale}); }
@@ -91,9 +94,15 @@ class Node {
   // The area that is drawn on and that takes taps. The pivot is where in it the position lies,
   // from (0, 0) at the bottom left to (1, 1) at the top right.
   Vec2 Size() const { return size_; }
-  void SetSize(Vec2 size) { size_ = size; }
+  void SetSize(Vec2 size) {
+    size_ = size;
+    MarkReachStale();
+  }
   Vec2 Pivot() const { return pivot_; }
-  void SetPivot(Vec2 pivot) { pivot_ = pivot; }
+  void SetPivot(Vec2 pivot) {
+    pivot_ = pivot;
+    MarkReachStale();
+  }
   Rect Area() const { return {-pivot_ * size_, (1.f - pivot_) * size_}; }
 
   // Drawing. Alpha multiplies down the tree. Siblings are drawn by depth, then in order.
@@ -117,6 +126,15 @@ class Node {
   void RefreshShown();
   void MarkDestroyed();
   void RefreshAxes();
+  // The area of this node and of all shown below it, in its local units; none when something
+  // below may draw anywhere, or when there is too much below to keep track of.
+  const Rect* Reach() const;
+  // Whatever changes the reach of a node changes that of all above it.
+  void MarkReachStale() {
+    for (Node* node = this; node && !node->reach_stale_; node = node->parent_) {
+      node->reach_stale_ = true;
+    }
+  }
   [[noreturn]] void ThrowMissing(std::string_view path) const;
 
   // What drawing reads comes first, to share a cache line.
@@ -135,6 +153,9 @@ class Node {
   Drawable* drawable_ = nullptr;
   std::vector<Node*> children_;  // Owned.
   mutable std::vector<Node*> draw_order_;
+  mutable bool reach_stale_ = true;
+  mutable bool reach_bounded_ = false;
+  mutable Rect reach_;
 
   Scene& scene_;
   Node* parent_ = nullptr;
