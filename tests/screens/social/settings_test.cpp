@@ -89,6 +89,7 @@ TEST_F(SettingsTest, ARenameCostsTenCrystals) {
   const std::string tagged = "[FF0000]Be";
   Rename(tagged);
   EXPECT_FALSE(IsWaiting());
+  Shot("renamed");
   EXPECT_THAT(TakeHint(), EndsWith("Hi~" + Verbatim(tagged)));
   EXPECT_EQ(TextOf("UI_Setting/_name"), tagged);
   EXPECT_THAT(TextOf("playerStatus/_name"), HasSubstr(tagged));
