@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <new>
+#include <utility>
 
 // The checks that it adds are macros, which would take the place of the functions below.
 #define CURL_DISABLE_TYPECHECK
@@ -182,7 +183,10 @@ HttpHandle HttpClient::Post(const std::string& url, const HttpForm& form) {
 }
 
 void HttpClient::Poll() {
-  if (IsIdle() || !TakeLibrary()) return;
+  // Not loaded in the first frame: the thread that loads it holds the loader, for which the
+  // frame would wait.
+  const bool first = !std::exchange(polled_, true);
+  if (first || IsIdle() || !TakeLibrary()) return;
   for (const Request& request : std::exchange(waiting_, {})) {
     if (library_) {
       transfers_.push_back(std::make_unique<Transfer>(*library_, request, limits_));
@@ -209,7 +213,7 @@ bool HttpClient::WaitUntilIdle(float timeout_seconds) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
     if (left.count() <= 0) return false;
     if (!library_) {
-      loading_.wait_for(left);
+      if (loading_.valid()) loading_.wait_for(left);
     } else {
       library_->curl.curl_multi_poll(library_->Multi(), nullptr, 0, static_cast<int>(left.count()),
                                      nullptr);
@@ -219,9 +223,6 @@ bool HttpClient::WaitUntilIdle(float timeout_seconds) {
 }
 
 HttpHandle HttpClient::Add(Request request) {
-  if (!library_ && !loading_.valid() && load_error_.empty()) {
-    loading_ = std::async(std::launch::async, [] { return std::make_unique<Library>(); });
-  }
   request.response = std::make_shared<HttpResponse>();
   waiting_.push_back(std::move(request));
   return waiting_.back().response;
@@ -229,6 +230,9 @@ HttpHandle HttpClient::Add(Request request) {
 
 bool HttpClient::TakeLibrary() {
   if (library_ || !load_error_.empty()) return true;
+  if (!loading_.valid()) {
+    loading_ = std::async(std::launch::async, [] { return std::make_unique<Library>(); });
+  }
   if (loading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
   try {
     library_ = loading_.get();

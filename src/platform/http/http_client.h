@@ -62,6 +62,7 @@ class HttpClient {
   std::future<std::unique_ptr<Library>> loading_;
   std::unique_ptr<Library> library_;
   std::string load_error_;
+  bool polled_ = false;
   std::vector<Request> waiting_;
   std::vector<std::unique_ptr<Transfer>> transfers_;
 };

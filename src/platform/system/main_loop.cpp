@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 #include <thread>
+#include <utility>
 
 #include "platform/input/input.h"
 #include "platform/render/viewport.h"
@@ -37,8 +38,9 @@ Date SystemDate() {
           local.tm_gmtoff * 1000};
 }
 
-void RunMainLoop(Engine& engine, Window& window) {
+void RunMainLoop(Engine& engine, Window& window, const std::function<void()>& once_shown) {
   Clock::time_point previous = Clock::now();
+  bool shown = false;
   while (!engine.WantsToQuit()) {
     const Clock::time_point start = Clock::now();
     while (std::optional<InputEvent> event = window.PollEvent()) {
@@ -50,6 +52,7 @@ void RunMainLoop(Engine& engine, Window& window) {
 
     const bool minimised = window.IsMinimised();
     if (!minimised) engine.DrawFrame();
+    if (!minimised && once_shown && !std::exchange(shown, true)) once_shown();
     // Just short of a whole frame, so that a display that paces the frames is never missed.
     const FloatSeconds frame(0.97f / (minimised ? kMinimisedFrameRate : engine.TargetFrameRate()));
     std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(frame));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/engine.h"
 
 namespace zv {
@@ -9,6 +11,7 @@ class Window;
 Date SystemDate();
 
 // Runs frames in real time until the game or the player ends it, sleeping in between.
-void RunMainLoop(Engine& engine, Window& window);
+// `once_shown` runs after the first frame is drawn.
+void RunMainLoop(Engine& engine, Window& window, const std::function<void()>& once_shown = {});
 
 }  // namespace zv
