@@ -1,8 +1,10 @@
 #include "platform/system/window.h"
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include <SDL.h>
@@ -72,11 +74,70 @@ SDL_Renderer* OpenRenderer(SDL_Window* window) {
   return renderer ? renderer : SDL_CreateRenderer(window, -1, 0);
 }
 
+Vec2 SizeInPixels(SDL_Window* window) {
+  int width = 0, height = 0;
+  SDL_GetWindowSizeInPixels(window, &width, &height);
+  return Vec2(width, height);
+}
+
+// Tells the window's size while the driver loads, and draws once it has.
+class LateRenderer : public Renderer {
+ public:
+  explicit LateRenderer(Vec2 size) : size_(size) {}
+
+  void Open(SDL_Renderer* renderer) { made_.emplace(renderer); }
+
+  Vec2 OutputSize() const override { return made_ ? made_->OutputSize() : size_; }
+  std::unique_ptr<RenderTexture> CreateTexture(const Image& image) override {
+    return Made().CreateTexture(image);
+  }
+  std::unique_ptr<RenderTexture> CreateUnfilledTexture(int width, int height) override {
+    return Made().CreateUnfilledTexture(width, height);
+  }
+  void Clear(Color color) override { Made().Clear(color); }
+  void DrawQuads(const RenderTexture& texture, std::span<const Vertex> vertices,
+                 const Rect& clip) override {
+    Made().DrawQuads(texture, vertices, clip);
+  }
+  void Present() override { Made().Present(); }
+
+ private:
+  SdlRenderer& Made() {
+    if (!made_) throw std::logic_error("Nothing can be drawn before the window has its renderer");
+    return *made_;
+  }
+
+  Vec2 size_;
+  std::optional<SdlRenderer> made_;
+};
+
 }  // namespace
 
 struct Window::Impl {
-  Impl(const std::string& title, Vec2 size)
-      : window(OpenWindow(title, FitToDisplay(size))), renderer(OpenRenderer(window.get())) {}
+  Impl(const std::string& title, Vec2 size, const std::function<void(Renderer&)>& meanwhile)
+      : window(OpenWindow(title, FitToDisplay(size))), renderer(SizeInPixels(window.get())) {
+    if (!meanwhile) {
+      renderer.Open(OpenRenderer(window.get()));
+      return;
+    }
+    const Vec2 told = renderer.OutputSize();
+    SDL_Renderer* made = nullptr;
+    std::exception_ptr failure;
+    {
+      const std::jthread beside([&] {
+        try {
+          meanwhile(renderer);
+        } catch (...) {
+          failure = std::current_exception();
+        }
+      });
+      made = OpenRenderer(window.get());
+    }
+    renderer.Open(made);
+    if (failure) std::rethrow_exception(failure);
+    // What was laid out for one size would not be for another.
+    if (renderer.OutputSize() != told) meanwhile(renderer);
+  }
 
   // Output pixels to one of the units that SDL measures the window and the pointer in.
   Vec2 Density() const {
@@ -89,12 +150,13 @@ struct Window::Impl {
 
   VideoSystem video;
   SdlPtr<SDL_Window, SDL_DestroyWindow> window;
-  SdlRenderer renderer;
+  LateRenderer renderer;
   std::optional<Rect> text_area;
 };
 
-Window::Window(const std::string& title, int width, int height)
-    : impl_(std::make_unique<Impl>(title, Vec2(width, height))) {
+Window::Window(const std::string& title, int width, int height,
+               const std::function<void(Renderer&)>& meanwhile)
+    : impl_(std::make_unique<Impl>(title, Vec2(width, height), meanwhile)) {
   SDL_ShowWindow(impl_->window.get());
   // SDL starts with it on, which would let an input method swallow the game's keys.
   SDL_StopTextInput();

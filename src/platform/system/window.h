@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,7 +14,10 @@ namespace zv {
 class Window {
  public:
   // Keeps the shape but shrinks to fit the display. Throws std::runtime_error when there is none.
-  Window(const std::string& title, int width, int height);
+  // `meanwhile` runs on a thread of its own while the driver loads, with the renderer, which then
+  // tells the window's size but cannot draw; should the size be another once it can, it runs again.
+  Window(const std::string& title, int width, int height,
+         const std::function<void(Renderer&)>& meanwhile = {});
   ~Window();
 
   Renderer& GetRenderer();
