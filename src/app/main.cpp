@@ -24,6 +24,8 @@ int main(int argc, char** argv) try {
                                .now = SystemDate,
                                .audio = std::move(held),
                                .links = MakeSystemLinkOpener()});
+    // So that what the title shows is decoded, and its glyphs drawn, meanwhile too.
+    made->BuildFrame();
   });
   const std::unique_ptr<Engine> engine = std::move(made);  // Goes before the window.
   // Its library loads on a thread of its own, which holds the loader, for which the first frame

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -80,24 +81,73 @@ Vec2 SizeInPixels(SDL_Window* window) {
   return Vec2(width, height);
 }
 
-// Tells the window's size while the driver loads, and draws once it has.
+class LateRenderer;
+
+// Made before the renderer: its pixels wait in memory, and go into a texture once there is one.
+class LateTexture : public RenderTexture {
+ public:
+  LateTexture(LateRenderer& renderer, Image image)
+      : renderer_(&renderer), image_(std::move(image)) {}
+  LateTexture(const LateTexture&) = delete;
+  LateTexture& operator=(const LateTexture&) = delete;
+  ~LateTexture() override;
+
+  Vec2 Size() const override { return size_; }
+  void Write(int x, int y, const Image& image) override {
+    if (made_) return made_->Write(x, y, image);
+    for (int row = 0; row < image.height; ++row) {
+      std::copy_n(image.At(0, row), image.Pitch(), image_.At(x, y + row));
+    }
+  }
+
+  void Make(Renderer& renderer) {
+    made_ = renderer.CreateTexture(image_);
+    image_ = {};
+    renderer_ = nullptr;
+  }
+  void Orphan() { renderer_ = nullptr; }
+  const RenderTexture& Made() const { return *made_; }
+
+ private:
+  LateRenderer* renderer_;  // Until the texture is made.
+  Image image_;
+  Vec2 size_{image_.width, image_.height};
+  std::unique_ptr<RenderTexture> made_;
+};
+
+// Tells the window's size while the driver loads, and keeps what is put in textures meanwhile;
+// it draws once the driver is there.
 class LateRenderer : public Renderer {
  public:
   explicit LateRenderer(Vec2 size) : size_(size) {}
+  LateRenderer(const LateRenderer&) = delete;
+  LateRenderer& operator=(const LateRenderer&) = delete;
+  // Should the driver fail to load, the game that kept textures goes after the window.
+  ~LateRenderer() override {
+    for (LateTexture* texture : late_) texture->Orphan();
+  }
 
-  void Open(SDL_Renderer* renderer) { made_.emplace(renderer); }
+  void Open(SDL_Renderer* renderer) {
+    made_.emplace(renderer);
+    for (LateTexture* texture : std::exchange(late_, {})) texture->Make(*made_);
+  }
+  void Forget(const LateTexture* texture) { std::erase(late_, texture); }
 
   Vec2 OutputSize() const override { return made_ ? made_->OutputSize() : size_; }
   std::unique_ptr<RenderTexture> CreateTexture(const Image& image) override {
-    return Made().CreateTexture(image);
+    if (made_) return made_->CreateTexture(image);
+    return Keep(std::make_unique<LateTexture>(*this, image));
   }
   std::unique_ptr<RenderTexture> CreateUnfilledTexture(int width, int height) override {
-    return Made().CreateUnfilledTexture(width, height);
+    if (made_) return made_->CreateUnfilledTexture(width, height);
+    // Blank, as the driver fills a new texture.
+    return Keep(std::make_unique<LateTexture>(*this, Image::Blank(width, height)));
   }
   void Clear(Color color) override { Made().Clear(color); }
   void DrawQuads(const RenderTexture& texture, std::span<const Vertex> vertices,
                  const Rect& clip) override {
-    Made().DrawQuads(texture, vertices, clip);
+    const auto* late = dynamic_cast<const LateTexture*>(&texture);
+    Made().DrawQuads(late ? late->Made() : texture, vertices, clip);
   }
   void Present() override { Made().Present(); }
 
@@ -106,10 +156,19 @@ class LateRenderer : public Renderer {
     if (!made_) throw std::logic_error("Nothing can be drawn before the window has its renderer");
     return *made_;
   }
+  std::unique_ptr<RenderTexture> Keep(std::unique_ptr<LateTexture> texture) {
+    late_.push_back(texture.get());
+    return texture;
+  }
 
   Vec2 size_;
+  std::vector<LateTexture*> late_;
   std::optional<SdlRenderer> made_;
 };
+
+LateTexture::~LateTexture() {
+  if (renderer_) renderer_->Forget(this);
+}
 
 }  // namespace
 

@@ -15,7 +15,8 @@ class Window {
  public:
   // Keeps the shape but shrinks to fit the display. Throws std::runtime_error when there is none.
   // `meanwhile` runs on a thread of its own while the driver loads, with the renderer, which then
-  // tells the window's size but cannot draw; should the size be another once it can, it runs again.
+  // tells the window's size and keeps what goes into textures, but cannot draw; should the size be
+  // another once it can, it runs again.
   Window(const std::string& title, int width, int height,
          const std::function<void(Renderer&)>& meanwhile = {});
   ~Window();
