@@ -118,6 +118,62 @@ TEST_F(DrawingTest, WhatIsOutOfSightComesBackWithWhateverChangesBelowIt) {
   }
 }
 
+// A crowd of pictures that keeps still is looked up by place, until any of them moves or changes.
+TEST_F(DrawingTest, AStillCrowdShowsWhateverChangesAmongIt) {
+  const std::pair<std::string_view, std::function<void(Node&)>> changes[] = {
+      {"one moves", [](Node& crowd) { crowd.At("Far").SetLocalPosition({}); }},
+      {"one grows",
+       [](Node& crowd) {
+         crowd.At("Far").SetSize({4200, 10});
+       }},
+      {"one turns", [](Node& crowd) { crowd.At("Long").SetRotation(0); }},
+      {"one scales", [](Node& crowd) { crowd.At("Far").SetScale(500); }},
+      {"one is shown", [](Node& crowd) { crowd.At("Hidden").SetActive(true); }},
+      {"one comes from elsewhere",
+       [](Node& crowd) { crowd.Parent()->At("Away/Elsewhere").SetParent(crowd); }},
+  };
+  std::string others;
+  for (int i = 0; i < 100; ++i) others += "<Sprite sprite='white' pos='900,0' size='10'/>";
+  for (const auto& [change, make] : changes) {
+    Node& scene = Make(fmt::format(R"(
+      <Node>
+        <Node name="Crowd">
+          {}
+          <Sprite name="Far" sprite="white" pos="2000,0" size="10"/>
+          <Sprite name="Long" sprite="white" pos="1000,0" size="1600,10" rotation="90"/>
+          <Sprite name="Hidden" sprite="white" size="10" active="false"/>
+        </Node>
+        <Node name="Away" pos="3000,0"><Sprite name="Elsewhere" sprite="white" size="10"/></Node>
+      </Node>)",
+                                   others));
+    for (int frame = 0; frame < 3; ++frame) {
+      EXPECT_EQ(engine_.BuildFrame().QuadCount(), 0u) << change;
+    }
+    make(scene.At("Crowd"));
+    for (int frame = 0; frame < 3; ++frame) {
+      EXPECT_GT(engine_.BuildFrame().QuadCount(), 0u) << change << " in frame " << frame;
+    }
+    scene.Destroy();
+    Frames();
+  }
+}
+
+TEST_F(DrawingTest, AStillCrowdIsDrawnInTheOrderOfItsDepths) {
+  std::string others;
+  for (int i = 0; i < 100; ++i) others += "<Sprite sprite='white' pos='900,0' size='10'/>";
+  Node& crowd = Make(fmt::format(R"(
+    <Node>
+      {}
+      <Sprite name="Red" sprite="white" size="100" color="#ff0000"/>
+      <Sprite name="Blue" sprite="white" size="100" color="#0000ff"/>
+      <Sprite sprite="white" pos="900,0" size="10"/>
+    </Node>)",
+                                 others));
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(ColorAt(Picture(), 0, 0), "0000ff");
+  crowd.At("Red").SetDepth(1);
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(ColorAt(Picture(), 0, 0), "ff0000");
+}
+
 TEST_F(DrawingTest, AnUnknownSpriteOrARemovedOneDrawsNothing) {
   Node& node = Make(R"(<Sprite sprite="star"><Sprite sprite="star"/></Sprite>)");
   node.At<Sprite>("Sprite").SetSprite("nothing");

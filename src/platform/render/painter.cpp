@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/render/canvas.h"
+#include "platform/scene/child_strips.h"
 #include "platform/scene/drawable.h"
 
 namespace zv {
@@ -10,6 +11,8 @@ namespace {
 
 // The nodes of a crowd lie scattered in memory, so each is fetched this many turns early.
 constexpr std::size_t kLookAhead = 8;
+// Widens the clip when the children near it are looked up, for the rounding of the exact tests.
+constexpr float kSlackPixels = 2;
 
 // No less than the length of `v`, and quicker to get.
 float Span(Vec2 v) {
@@ -76,20 +79,35 @@ void Painter::PaintChildren(const Node& node, const Transform& to_pixels, float 
   const Rect clip = canvas_.Clip();
   const float zoom = std::max(Span(to_pixels.x_axis), Span(to_pixels.y_axis));
   const std::vector<Node*>& children = node.DrawOrder();
+  const ChildStrips* strips = node.Strips();
+  if (const auto* near = strips ? strips->Near(to_pixels, clip, kSlackPixels) : nullptr) {
+    // A crowd that keeps still: only those near the clip are visited.
+    for (std::size_t i = 0; i < near->size(); ++i) {
+      if (i + kLookAhead < near->size()) {
+        __builtin_prefetch(&children[(*near)[i + kLookAhead]]->local_);
+      }
+      PaintChild(*children[(*near)[i]], to_pixels, alpha, zoom, clip);
+    }
+    return;
+  }
   for (std::size_t i = 0; i < children.size(); ++i) {
     if (i + kLookAhead < children.size()) {
       __builtin_prefetch(&children[i + kLookAhead]->local_);
       __builtin_prefetch(&children[i + kLookAhead]->children_);
     }
-    const Node* child = children[i];
-    if (!child->shown_) continue;
-    if (child->children_.empty() ? IsFarOutside(*child, to_pixels, zoom, clip)
-                                 : IsOutOfReach(*child, to_pixels, clip)) {
-      continue;
-    }
-    __builtin_prefetch(child->drawable_);
-    Paint(*child, to_pixels, alpha);
+    PaintChild(*children[i], to_pixels, alpha, zoom, clip);
   }
+}
+
+void Painter::PaintChild(const Node& child, const Transform& to_pixels, float alpha, float zoom,
+                         const Rect& clip) {
+  if (!child.shown_) return;
+  if (child.children_.empty() ? IsFarOutside(child, to_pixels, zoom, clip)
+                              : IsOutOfReach(child, to_pixels, clip)) {
+    return;
+  }
+  __builtin_prefetch(child.drawable_);
+  Paint(child, to_pixels, alpha);
 }
 
 }  // namespace zv

@@ -17,6 +17,8 @@ class Painter {
  private:
   void PaintPanel(const Node& node, const Transform& to_pixels, float alpha);
   void PaintChildren(const Node& node, const Transform& to_pixels, float alpha);
+  void PaintChild(const Node& child, const Transform& to_pixels, float alpha, float zoom,
+                  const Rect& clip);
   // Whether nothing at or below the node can reach into the clip.
   static bool IsOutOfReach(const Node& node, const Transform& parent_to_pixels, const Rect& clip);
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/input/pointer_listener.h"
+#include "platform/scene/child_strips.h"
 #include "platform/scene/component.h"
 #include "platform/scene/drawable.h"
 #include "platform/scene/scene.h"
@@ -14,6 +15,8 @@ namespace {
 
 // A node with more children than this is not worth a reach: those are tested one by one.
 constexpr std::size_t kMostChildrenReached = 16;
+// Below this, walking the children costs less than looking them up.
+constexpr std::size_t kFewestChildrenCut = 64;
 
 }  // namespace
 
@@ -112,13 +115,15 @@ Vec2 Node::WorldPosition() const {
 void Node::SetWorldPosition(Vec2 position) {
   position *= kLocalUnitsPerWorldUnit;
   local_.origin = parent_ ? parent_->ToDesignSpace().Unapply(position) : position;
-  if (parent_) parent_->MarkReachStale();
+  Moved();
 }
 
 void Node::SetDepth(int depth) {
   if (depth == depth_) return;
   depth_ = depth;
-  if (parent_) parent_->draw_order_stale_ = true;
+  if (!parent_) return;
+  parent_->draw_order_stale_ = true;
+  parent_->children_moved_ = true;
 }
 
 const std::vector<Node*>& Node::DrawOrder() const {
@@ -150,10 +155,25 @@ const Rect* Node::Reach() const {
   return reach_bounded_ ? &reach_ : nullptr;
 }
 
+const ChildStrips* Node::Strips() const {
+  if (children_.size() < kFewestChildrenCut) return nullptr;
+  if (std::exchange(children_moved_, false)) {
+    cut_ = Cut::Unknown;
+    return nullptr;
+  }
+  if (cut_ == Cut::Unknown) {
+    if (!strips_) strips_ = std::make_unique<ChildStrips>();
+    cut_ = strips_->Build(DrawOrder()) ? Cut::Done : Cut::Impossible;
+  }
+  return cut_ == Cut::Done ? strips_.get() : nullptr;
+}
+
 Node& Node::Adopt(std::unique_ptr<Node> child) {
   child->parent_ = this;
   child->destroyed_ = destroyed_;
   draw_order_stale_ = true;
+  children_moved_ = true;
+  if (parent_) parent_->children_moved_ = true;  // This may have been drawn as a leaf.
   MarkReachStale();
   return *children_.emplace_back(child.release());
 }
@@ -162,6 +182,7 @@ std::unique_ptr<Node> Node::Detach() {
   parent_->MarkReachStale();
   std::erase(parent_->children_, this);
   parent_->draw_order_stale_ = true;
+  parent_->children_moved_ = true;
   parent_ = nullptr;
   return std::unique_ptr<Node>(this);
 }
@@ -191,7 +212,7 @@ void Node::RefreshShown() {
   const bool shown = active_ && !destroyed_ && (parent_ ? parent_->shown_ : true);
   if (shown == shown_) return;
   shown_ = shown;
-  if (parent_) parent_->MarkReachStale();
+  Moved();
   for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->SetShown(shown_);
   for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshShown();
 }
@@ -210,7 +231,7 @@ void Node::RefreshAxes() {
   const Vec2 direction = rotation_ == 0 ? Vec2{1, 0} : Vec2{std::cos(radians), std::sin(radians)};
   local_.x_axis = direction * scale_.x;
   local_.y_axis = Vec2{-direction.y, direction.x} * scale_.y;
-  if (parent_) parent_->MarkReachStale();
+  Moved();
 }
 
 void Node::ThrowMissing(std::string_view path) const {

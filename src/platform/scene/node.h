@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 namespace zv {
 
 struct Blueprint;
+class ChildStrips;
 class Component;
 class Drawable;
 class Scene;
@@ -77,7 +79,7 @@ class Node {
   Vec2 LocalPosition() const { return local_.origin; }
   void SetLocalPosition(Vec2 position) {
     local_.origin = position;
-    if (parent_) parent_->MarkReachStale();
+    Moved();
   }
   Vec2 Scale() const { return scale_; }
   void SetScale(Vec2 scale);
@@ -96,11 +98,13 @@ class Node {
   Vec2 Size() const { return size_; }
   void SetSize(Vec2 size) {
     size_ = size;
+    if (parent_) parent_->children_moved_ = true;
     MarkReachStale();
   }
   Vec2 Pivot() const { return pivot_; }
   void SetPivot(Vec2 pivot) {
     pivot_ = pivot;
+    if (parent_) parent_->children_moved_ = true;
     MarkReachStale();
   }
   Rect Area() const { return {-pivot_ * size_, (1.f - pivot_) * size_}; }
@@ -129,6 +133,15 @@ class Node {
   // The area of this node and of all shown below it, in its local units; none when something
   // below may draw anywhere, or when there is too much below to keep track of.
   const Rect* Reach() const;
+  // Where the children lie, once they have kept still since the last look; none for a node with
+  // few children, or with children that cannot be cut into strips.
+  const ChildStrips* Strips() const;
+  // For whatever moves, sizes, shows, reorders or reparents this node.
+  void Moved() {
+    if (!parent_) return;
+    parent_->children_moved_ = true;
+    parent_->MarkReachStale();
+  }
   // Whatever changes the reach of a node changes that of all above it.
   void MarkReachStale() {
     for (Node* node = this; node && !node->reach_stale_; node = node->parent_) {
@@ -156,6 +169,10 @@ class Node {
   mutable bool reach_stale_ = true;
   mutable bool reach_bounded_ = false;
   mutable Rect reach_;
+  mutable bool children_moved_ = true;
+  enum class Cut : std::uint8_t { Unknown, Done, Impossible };
+  mutable Cut cut_ = Cut::Unknown;
+  mutable std::unique_ptr<ChildStrips> strips_;
 
   Scene& scene_;
   Node* parent_ = nullptr;
