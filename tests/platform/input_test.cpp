@@ -1,5 +1,7 @@
 #include "platform/input/input.h"
 
+#include <fmt/core.h>
+
 #include "platform/widgets/input_field.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/scroll_view.h"
@@ -44,6 +46,28 @@ TEST_F(PointerTest, TheFrontmostShownUnclippedNodeTakesTheTap) {
   Tap({});
   EXPECT_EQ(Probe::TakeNotes(), "");
   EXPECT_TRUE(Engine::GetInput().PressBeganWithin(root.At("Cover")));
+}
+
+// Groups and crowds that lie away from the pointer are passed over, until they come to it.
+TEST_F(PointerTest, WhatMovesUnderThePointerTakesTheTap) {
+  std::string crowd;
+  for (int i = 0; i < 100; ++i) crowd += "<Node size='10' pos='900,0' click='Hit'/>";
+  Node& root = Make(fmt::format(R"(
+    <Node component="Probe">
+      <Node name="Crowd">{}<Node name="Member" size="100" pos="2000,0" click="Hit"/></Node>
+      <Node name="Group" pos="-2000,0"><Node name="Inner" size="100" click="Hit"/></Node>
+    </Node>)",
+                                crowd));
+  for (int frame = 0; frame < 3; ++frame) Tap({});
+  EXPECT_EQ(Probe::TakeNotes(), "");
+  root.At("Crowd/Member").SetLocalPosition({});
+  Tap({});
+  Tap({});
+  EXPECT_EQ(Probe::TakeNotes(), "Test:Member Test:Member");
+  root.At("Group").SetLocalPosition({});
+  Tap({});
+  Tap({});
+  EXPECT_EQ(Probe::TakeNotes(), "Test:Inner Test:Inner");
 }
 
 TEST_F(PointerTest, AHandlerMayDestroyItsScreenAtAnyStepOfATap) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/input/pointer_listener.h"
+#include "platform/scene/child_strips.h"
 #include "platform/scene/component.h"
 
 namespace zv {
@@ -10,6 +11,8 @@ namespace {
 
 // How far a finger may wander and still tap.
 constexpr float kTapSlop = 28;
+// Spared around a group's reach for the rounding of the tests below it.
+constexpr float kSlack = 1;
 
 template <class Method, class... Args>
 void Tell(const Handle<Node>& node, Method method, Args... args) {
@@ -76,10 +79,21 @@ Node* PointerRouter::NodeAt(Node& node, const Transform& parent_to_design, Vec2 
   const Transform to_design = parent_to_design * node.local_;
   const bool inside = to_design.Apply(node.Area()).Contains(position);
   if (node.clips_ && !inside) return nullptr;
+  if (const Rect* reach = node.Reach()) {
+    const Rect box = to_design.Apply(*reach);
+    if (!Rect{box.min - kSlack, box.max + kSlack}.Contains(position)) return nullptr;
+  }
 
   const std::vector<Node*>& children = node.DrawOrder();
-  for (auto child = children.rbegin(); child != children.rend(); ++child) {
-    if (Node* hit = NodeAt(**child, to_design, position)) return hit;
+  const ChildStrips* strips = node.Strips();
+  if (const auto* near = strips ? strips->Near(to_design, {position, position}, kSlack) : nullptr) {
+    for (auto i = near->rbegin(); i != near->rend(); ++i) {
+      if (Node* hit = NodeAt(*children[*i], to_design, position)) return hit;
+    }
+  } else {
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+      if (Node* hit = NodeAt(**child, to_design, position)) return hit;
+    }
   }
   const bool takes =
       inside && node.has_pointer_listener_ &&
