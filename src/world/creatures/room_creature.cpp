@@ -77,6 +77,7 @@ void RoomCreature::RememberPosition() const {
 }
 
 void RoomCreature::ShowBlackLine(bool show) {
+  outlined_ = show;
   _blackLine->SetActive(show);
   if (show) anim->React();
 }
@@ -123,7 +124,7 @@ void RoomCreature::OnDragFinished() {
 }
 
 void RoomCreature::Update() {
-  if (_blackLine->IsActive()) _blackLine->SetSprite(_pic->SpriteName());
+  if (outlined_) _blackLine->SetSprite(_pic->SpriteName());
   if (!isDraging()) return;
   if (!carry_.Follow(GetNode())) return Drop();
   MoveEmojiAlong();

@@ -71,6 +71,7 @@ class RoomCreature : public CreatureView {
   void MoveEmojiAlong();
 
   Sprite* _blackLine = nullptr;
+  bool outlined_ = false;  // Whether _blackLine is active, without a visit to its node each frame.
   Handle<EmojiItem> curEmoji;
   Carry carry_;
 };
