@@ -33,6 +33,8 @@ void Canvas::Begin(const Rect& clip) {
   clip_ = clip;
   used_ = 0;
   order_.clear();
+  has_last_batch_ = false;
+  last_frame_ = nullptr;
 }
 
 void Canvas::Submit(Renderer& renderer) const {
@@ -50,6 +52,7 @@ void Canvas::BeginGroup() {
 
 void Canvas::EndGroup() {
   in_group_ = false;
+  has_last_batch_ = false;  // The batches change places.
   std::sort(order_.begin() + static_cast<std::ptrdiff_t>(group_start_), order_.end(),
             [this](std::size_t a, std::size_t b) {
               return std::pair(batches_[a].rank, a) < std::pair(batches_[b].rank, b);
@@ -59,14 +62,21 @@ void Canvas::EndGroup() {
 void Canvas::AddQuad(const RenderTexture& texture, const Transform& to_pixels, const Rect& box,
                      const Rect& uv, Color color, bool is_text) {
   std::vector<Vertex>& vertices = VerticesFor(texture, is_text);
-  const Vertex tint = Tinted(color);
-  // Filled where they lie: copying a vertex just after making it stalls the processor.
-  vertices.resize(vertices.size() + 4);
-  const std::span corners = std::span(vertices).last<4>();
-  corners[0] = Placed(tint, to_pixels.Apply(Vec2{box.min.x, box.max.y}), uv.min);
-  corners[1] = Placed(tint, to_pixels.Apply(box.max), {uv.max.x, uv.min.y});
-  corners[2] = Placed(tint, to_pixels.Apply(Vec2{box.max.x, box.min.y}), uv.max);
-  corners[3] = Placed(tint, to_pixels.Apply(box.min), {uv.min.x, uv.max.y});
+  // Most quads in a row share their colour.
+  if (!(color == last_color_)) {
+    last_color_ = color;
+    last_tint_ = Tinted(color);
+  }
+  const Vertex& tint = last_tint_;
+  if (vertices.capacity() - vertices.size() < 4) {
+    vertices.reserve(std::max(vertices.size() + 4, 2 * vertices.capacity()));
+  }
+  // Made where they lie: copying a vertex just after making it stalls the processor.
+  const std::uint8_t r = tint.r, g = tint.g, b = tint.b, a = tint.a;
+  vertices.emplace_back(to_pixels.Apply(Vec2{box.min.x, box.max.y}), r, g, b, a, uv.min);
+  vertices.emplace_back(to_pixels.Apply(box.max), r, g, b, a, Vec2{uv.max.x, uv.min.y});
+  vertices.emplace_back(to_pixels.Apply(Vec2{box.max.x, box.min.y}), r, g, b, a, uv.max);
+  vertices.emplace_back(to_pixels.Apply(box.min), r, g, b, a, Vec2{uv.min.x, uv.max.y});
 }
 
 void Canvas::AddQuad(const RenderTexture& texture, const Vertex (&corners)[4]) {
@@ -81,7 +91,13 @@ void Canvas::AddSprite(const SpriteFrame& frame, const Transform& to_pixels, con
   if (frame.IsSliced()) {
     AddSlices(*texture, frame, to_pixels, box, color);
   } else {
-    AddQuad(*texture, to_pixels, box, UvOf(frame, *texture), color);
+    // A crowd shows few pictures, often one after another.
+    if (&frame != last_frame_ || texture != last_texture_) {
+      last_frame_ = &frame;
+      last_texture_ = texture;
+      last_uv_ = UvOf(frame, *texture);
+    }
+    AddQuad(*texture, to_pixels, box, last_uv_, color);
   }
 }
 
@@ -139,10 +155,26 @@ std::size_t Canvas::QuadCount() const {
 std::vector<Vertex>& Canvas::VerticesFor(const RenderTexture& texture, bool is_text) {
   const int rank = 2 * layer_ + is_text;
   const std::size_t first_open = in_group_ ? group_start_ : std::max<std::size_t>(used_, 1) - 1;
+  // No two open batches match, so the last one found is the one to find, if it is still open.
+  if (has_last_batch_ && last_open_ >= first_open) [[likely]] {
+    Batch& batch = batches_[order_[last_open_]];
+    if (batch.texture == &texture && (!in_group_ || batch.rank == rank) && batch.clip == clip_) {
+      return batch.vertices;
+    }
+  }
+  return FindOrOpenBatch(texture, rank, first_open);
+}
+
+std::vector<Vertex>& Canvas::FindOrOpenBatch(const RenderTexture& texture, int rank,
+                                             std::size_t first_open) {
   for (std::size_t i = used_; i-- > first_open;) {
     Batch& batch = batches_[order_[i]];
     const bool in_order = !in_group_ || batch.rank == rank;
-    if (batch.texture == &texture && in_order && batch.clip == clip_) return batch.vertices;
+    if (batch.texture == &texture && in_order && batch.clip == clip_) {
+      has_last_batch_ = true;
+      last_open_ = i;
+      return batch.vertices;
+    }
   }
 
   if (used_ == batches_.size()) batches_.emplace_back();
@@ -152,6 +184,8 @@ std::vector<Vertex>& Canvas::VerticesFor(const RenderTexture& texture, bool is_t
   batch.clip = clip_;
   batch.rank = rank;
   batch.vertices.clear();
+  has_last_batch_ = true;
+  last_open_ = used_ - 1;
   return batch.vertices;
 }
 

@@ -50,6 +50,8 @@ class Canvas {
   };
 
   std::vector<Vertex>& VerticesFor(const RenderTexture& texture, bool is_text);
+  std::vector<Vertex>& FindOrOpenBatch(const RenderTexture& texture, int rank,
+                                       std::size_t first_open);
   void AddSlices(const RenderTexture& texture, const SpriteFrame& frame, const Transform& to_pixels,
                  const Rect& box, Color color);
 
@@ -60,6 +62,14 @@ class Canvas {
   bool in_group_ = false;
   int layer_ = 0;
   Rect clip_;
+  // What the latest quads needed, kept to spare the next ones the same work.
+  bool has_last_batch_ = false;
+  std::size_t last_open_ = 0;  // The latest batch's place in `order_`.
+  Color last_color_ = kWhite;
+  Vertex last_tint_{{}, 255, 255, 255, 255, {}};
+  const SpriteFrame* last_frame_ = nullptr;
+  const RenderTexture* last_texture_ = nullptr;
+  Rect last_uv_;
 };
 
 }  // namespace zv

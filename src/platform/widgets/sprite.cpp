@@ -30,6 +30,14 @@ void Sprite::SetSprite(std::string_view name) {
   if (frame_ && takes_picture_size_) GetNode().SetSize(frame_->size);
 }
 
+// Inline, as a crowd calls it for each of its pictures.
+inline Rect Sprite::Box() const {
+  const Rect area = GetNode().Area();
+  if (stretch_ || takes_picture_size_ || frame_->IsSliced()) return area;
+  const Vec2 fit = area.Size() / frame_->size;
+  return Rect::Around(area.Centre(), frame_->size * std::min(fit.x, fit.y));
+}
+
 void Sprite::Draw(Canvas& canvas, const Transform& to_pixels, float alpha) {
   if (!frame_) return;
   const float brightness = dimmed_ ? kDimmedBrightness : 1;
@@ -39,13 +47,6 @@ void Sprite::Draw(Canvas& canvas, const Transform& to_pixels, float alpha) {
   } else {
     canvas.AddSprite(*frame_, to_pixels, Box(), color);
   }
-}
-
-Rect Sprite::Box() const {
-  const Rect area = GetNode().Area();
-  if (stretch_ || takes_picture_size_ || frame_->IsSliced()) return area;
-  const Vec2 fit = area.Size() / frame_->size;
-  return Rect::Around(area.Centre(), frame_->size * std::min(fit.x, fit.y));
 }
 
 }  // namespace zv
