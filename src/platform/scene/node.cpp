@@ -155,6 +155,19 @@ const Rect* Node::Reach() const {
   return reach_bounded_ ? &reach_ : nullptr;
 }
 
+// A reach only grows while it is known: a child that breathes or sways would otherwise have it
+// made again in every frame, from nodes that painting would not have to visit.
+void Node::ChildMoved(const Node& child) {
+  const bool known =
+      !reach_stale_ && reach_bounded_ && (!child.reach_stale_ || child.children_.empty());
+  const Rect* below = known ? child.Reach() : nullptr;
+  if (!below) return MarkReachStale();
+  const Rect box = child.local_.Apply(*below);
+  if (reach_.Union(box) == reach_) return;
+  reach_ = reach_.Union(box);
+  if (parent_) parent_->ChildMoved(*this);
+}
+
 const ChildStrips* Node::Strips() const {
   if (children_.size() < kFewestChildrenCut) return nullptr;
   if (std::exchange(children_moved_, false)) {

@@ -130,8 +130,8 @@ class Node {
   void RefreshShown();
   void MarkDestroyed();
   void RefreshAxes();
-  // The area of this node and of all shown below it, in its local units; none when something
-  // below may draw anywhere, or when there is too much below to keep track of.
+  // At least the area of this node and of all shown below it, in its local units; none when
+  // something below may draw anywhere, or when there is too much below to keep track of.
   const Rect* Reach() const;
   // Where the children lie, once they have kept still since the last look; none for a node with
   // few children, or with children that cannot be cut into strips.
@@ -140,8 +140,9 @@ class Node {
   void Moved() {
     if (!parent_) return;
     parent_->children_moved_ = true;
-    parent_->MarkReachStale();
+    parent_->ChildMoved(*this);
   }
+  void ChildMoved(const Node& child);
   // Whatever changes the reach of a node changes that of all above it.
   void MarkReachStale() {
     for (Node* node = this; node && !node->reach_stale_; node = node->parent_) {
