@@ -4,10 +4,8 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "platform/input/pointer_listener.h"
 #include "platform/scene/child_strips.h"
 #include "platform/scene/component.h"
-#include "platform/scene/drawable.h"
 #include "platform/scene/scene.h"
 
 namespace zv {
@@ -200,15 +198,15 @@ std::unique_ptr<Node> Node::Detach() {
   return std::unique_ptr<Node>(this);
 }
 
-Component& Node::Attach(std::unique_ptr<Component> component) {
+Component& Node::Attach(std::unique_ptr<Component> component, Drawable* drawable, bool listens) {
   Component& attached = *components_.emplace_back(std::move(component));
   attached.node_ = this;
   attached.destroyed_ = destroyed_;
-  if (auto* drawable = dynamic_cast<Drawable*>(&attached)) {
+  if (drawable) {
     drawable_ = drawable;
     MarkReachStale();
   }
-  if (dynamic_cast<PointerListener*>(&attached)) has_pointer_listener_ = true;
+  if (listens) has_pointer_listener_ = true;
   attached.OnAttach();
   return attached;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@ struct Blueprint;
 class ChildStrips;
 class Component;
 class Drawable;
+class PointerListener;
 class Scene;
 
 // An object of the scene. It owns its children and its components.
@@ -59,7 +61,11 @@ class Node {
   }
   template <class T, class... Args>
   T& Add(Args&&... args) {
-    Component& component = Attach(std::make_unique<T>(std::forward<Args>(args)...));
+    auto made = std::make_unique<T>(std::forward<Args>(args)...);
+    Drawable* drawable = nullptr;
+    if constexpr (std::is_base_of_v<Drawable, T>) drawable = made.get();
+    Component& component =
+        Attach(std::move(made), drawable, std::is_base_of_v<PointerListener, T>);
     Wake(component);
     return static_cast<T&>(component);
   }
@@ -125,7 +131,8 @@ class Node {
 
   Node& Adopt(std::unique_ptr<Node> child);
   std::unique_ptr<Node> Detach();
-  Component& Attach(std::unique_ptr<Component> component);
+  // The caller knows the component's class, and so whether it draws or answers the pointer.
+  Component& Attach(std::unique_ptr<Component> component, Drawable* drawable, bool listens);
   void Wake(Component& component);
   void RefreshShown();
   void MarkDestroyed();

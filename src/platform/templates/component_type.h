@@ -54,6 +54,9 @@ struct ComponentType {
   const std::type_info* base = nullptr;
   Form form = Form::Attribute;
   std::function<std::unique_ptr<Component>()> create;  // None for an abstract class.
+  // Known from the class, so that attaching one takes no type check.
+  bool draws = false;
+  bool listens = false;
   std::vector<Link> links;
   std::vector<Property> properties;
   std::vector<std::pair<std::string, Handler>> handlers;

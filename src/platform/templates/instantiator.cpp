@@ -1,6 +1,7 @@
 #include "platform/templates/instantiator.h"
 
 #include "platform/scene/component.h"
+#include "platform/scene/drawable.h"
 #include "platform/templates/template_error.h"
 
 namespace zv {
@@ -30,7 +31,9 @@ Node& Instantiator::Build(const Blueprint& blueprint, Node& parent, int level) {
   node.SetScale(blueprint.scale);
 
   for (const Blueprint::ComponentPlan& plan : blueprint.components) {
-    Component& component = node.Attach(plan.type->create());
+    std::unique_ptr<Component> made = plan.type->create();
+    Drawable* drawable = plan.type->draws ? static_cast<Drawable*>(made.get()) : nullptr;
+    Component& component = node.Attach(std::move(made), drawable, plan.type->listens);
     for (const ComponentType::Setter& set : plan.setters) set(component);
     Link(plan.links, node, level);
   }

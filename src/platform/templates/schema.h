@@ -137,6 +137,8 @@ struct Reflect {
 
   static bool Register(const char* name) {
     ComponentType& type = ComponentType::Register(name, typeid(T));
+    type.draws = std::is_base_of_v<Drawable, T>;
+    type.listens = std::is_base_of_v<PointerListener, T>;
     if constexpr (std::is_default_constructible_v<T>) {
       type.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
     }
