@@ -82,6 +82,60 @@ TEST(Frames, BadInputIsAnError) {
   for (const auto& [name, bytes] : cases) EXPECT_THROW(DecodeOne(bytes), WireError) << name;
 }
 
+// Protocol buffer fields, for bodies that no encoder of ours writes.
+std::string Varint(std::uint64_t value) {
+  std::string bytes;
+  for (; value >= 0x80; value >>= 7) bytes += static_cast<char>(value | 0x80);
+  return bytes + static_cast<char>(value);
+}
+std::string VarintField(int number, std::uint64_t value) {
+  return Varint(number << 3) + Varint(value);
+}
+std::string Nested(int number, const std::string& bytes) {
+  return Varint(number << 3 | 2) + Varint(bytes.size()) + bytes;
+}
+std::string Entry(const std::string& key, const std::string& value) {
+  return Nested(1, Nested(1, key) + Nested(2, value));
+}
+std::string ServerCommand(const std::string& params) {
+  return Nested(5, Nested(1, "main") + Nested(2, params));
+}
+
+TEST(Frames, UnusualBodiesReadAsTheGeneratedClassesReadThem) {
+  const std::string one = VarintField(1, 2);  // int_value 1, zigzagged
+  const std::pair<std::string, std::string> cases[] = {
+      {Entry("a", one), "{a: 1}"},
+      {Entry("b", VarintField(1, 4)) + Entry("a", one), "{a: 1, b: 2}"},
+      {Entry("a", one) + Entry("a", VarintField(1, 4)), "{a: 2}"},
+      {Entry("a", VarintField(9, 7) + one), "{a: 1}"},
+      {Entry("a", Nested(5, VarintField(1, 2) + VarintField(1, 1))), "{a: [1, -1]}"},
+      {Entry("a", Nested(6, Entry("x", one)) + Nested(6, Entry("y", one))), "{a: {x: 1, y: 1}}"},
+      {Entry("a", one) + VarintField(3, 1), "{a: 1}"},
+      {Entry("a", ""), "no kind"},
+      {Entry("\xff", one), "malformed"},
+      {Entry("a", one).substr(0, 4), "cut short"},
+  };
+  for (const auto& [params, expected] : cases) {
+    const std::string body = ServerCommand(params);
+    std::string read, thorough;
+    try {
+      read =
+          std::get<Command>(DecodeOne(std::string(3, '\0') + static_cast<char>(body.size()) + body))
+              .params.Dump();
+    } catch (const WireError&) {
+      read = "refused";
+    }
+    try {
+      thorough = std::get<Command>(DecodeThoroughly<ServerFrame>(body)).params.Dump();
+    } catch (const WireError&) {
+      thorough = "refused";
+    }
+    EXPECT_EQ(read, thorough) << expected;
+    EXPECT_EQ(read.front() == '{' ? read : "refused",
+              expected.front() == '{' ? expected : "refused");
+  }
+}
+
 TEST(PackedFile, ReadsKnownAndUnknownSizes) {
   for (const std::string& text : {""s, std::string(100'000, 'a') + "end"}) {
     std::string packed = PackLzma(text);

@@ -64,8 +64,7 @@ class Node {
     auto made = std::make_unique<T>(std::forward<Args>(args)...);
     Drawable* drawable = nullptr;
     if constexpr (std::is_base_of_v<Drawable, T>) drawable = made.get();
-    Component& component =
-        Attach(std::move(made), drawable, std::is_base_of_v<PointerListener, T>);
+    Component& component = Attach(std::move(made), drawable, std::is_base_of_v<PointerListener, T>);
     Wake(component);
     return static_cast<T&>(component);
   }

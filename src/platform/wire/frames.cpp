@@ -1,7 +1,10 @@
 #include "platform/wire/frames.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
+
+#include <google/protobuf/stubs/common.h>
 
 #include "platform/base/overloaded.h"
 #include "platform/base/utf8.h"
@@ -102,11 +105,189 @@ Message Parse(std::string_view body) {
   return message;
 }
 
+// The quick reading below takes the plain encoding that every encoder writes, straight into our
+// types. Whatever else is valid (unknown fields, repeated or merged fields, odd lengths) or not
+// goes through the generated classes, which decide as before.
+struct Unusual {};
+
+constexpr int kVarint = 0;
+constexpr int kLengthDelimited = 2;
+// Below the parser's own limit of 100, so that near it the parser decides.
+constexpr int kQuickDepth = 90;
+
+class QuickReader {
+ public:
+  static constexpr int kTagBytes = 2;
+  static constexpr int kSizeBytes = 4;
+  static constexpr int kValueBytes = 9;
+
+  QuickReader(std::string_view bytes, int depth) : rest_(bytes), depth_(depth) {
+    if (depth_ > kQuickDepth) throw Unusual{};
+  }
+
+  bool AtEnd() const { return rest_.empty(); }
+
+  // The field's number times 8 plus its wire type.
+  std::uint32_t Tag() {
+    const std::uint64_t tag = Varint(kTagBytes);
+    if (tag == 0) throw Unusual{};
+    return static_cast<std::uint32_t>(tag);
+  }
+
+  // Fewer bytes than the parser allows, in every case.
+  std::uint64_t Varint(int most_bytes = kValueBytes) {
+    std::uint64_t value = 0;
+    for (int shift = 0; shift < 7 * most_bytes; shift += 7) {
+      if (rest_.empty()) throw Unusual{};
+      const auto byte = static_cast<std::uint8_t>(rest_.front());
+      rest_.remove_prefix(1);
+      value |= static_cast<std::uint64_t>(byte & 0x7f) << shift;
+      if (byte < 0x80) return value;
+    }
+    throw Unusual{};
+  }
+
+  std::string_view Bytes() {
+    const std::uint64_t size = Varint(kSizeBytes);
+    if (size > rest_.size()) throw Unusual{};
+    const std::string_view bytes = rest_.substr(0, size);
+    rest_.remove_prefix(size);
+    return bytes;
+  }
+
+  std::string_view Text() {
+    const std::string_view bytes = Bytes();
+    const bool ascii =
+        std::ranges::all_of(bytes, [](char c) { return static_cast<std::uint8_t>(c) < 0x80; });
+    if (!ascii && !google::protobuf::internal::IsStructurallyValidUTF8(
+                      bytes.data(), static_cast<int>(bytes.size()))) {
+      throw Unusual{};
+    }
+    return bytes;
+  }
+
+  QuickReader Message() { return {Bytes(), depth_ + 1}; }
+
+ private:
+  std::string_view rest_;
+  int depth_;
+};
+
+constexpr std::uint32_t TagOf(int field, int wire_type) {
+  return static_cast<std::uint32_t>(field << 3 | wire_type);
+}
+
+std::int32_t ZigZag32(std::uint64_t varint) {
+  const auto bits = static_cast<std::uint32_t>(varint);
+  return static_cast<std::int32_t>(bits >> 1 ^ (0u - (bits & 1)));
+}
+
+std::int64_t ZigZag64(std::uint64_t varint) {
+  return static_cast<std::int64_t>(varint >> 1 ^ (0 - (varint & 1)));
+}
+
+WireObject QuickObject(QuickReader reader);
+
+std::vector<int> QuickInts(QuickReader reader) {
+  std::vector<int> items;
+  while (!reader.AtEnd()) {
+    if (reader.Tag() != TagOf(1, kLengthDelimited) || !items.empty()) throw Unusual{};
+    QuickReader packed(reader.Bytes(), 0);
+    while (!packed.AtEnd()) items.push_back(ZigZag32(packed.Varint()));
+    if (items.empty()) throw Unusual{};  // An empty run is unusual: the encoder leaves it out.
+  }
+  return items;
+}
+
+WireArray QuickArray(QuickReader reader) {
+  WireArray items;
+  while (!reader.AtEnd()) {
+    if (reader.Tag() != TagOf(1, kLengthDelimited)) throw Unusual{};
+    items.push_back(QuickObject(reader.Message()));
+  }
+  return items;
+}
+
+WireObject::Value QuickKind(QuickReader& reader) {
+  switch (reader.Tag()) {
+    case TagOf(1, kVarint):
+      return ZigZag32(reader.Varint());
+    case TagOf(2, kVarint):
+      return ZigZag64(reader.Varint());
+    case TagOf(3, kLengthDelimited):
+      return std::string(reader.Text());
+    case TagOf(4, kVarint):
+      return reader.Varint() != 0;
+    case TagOf(5, kLengthDelimited):
+      return QuickInts(reader.Message());
+    case TagOf(6, kLengthDelimited):
+      return QuickObject(reader.Message());
+    case TagOf(7, kLengthDelimited):
+      return QuickArray(reader.Message());
+    default:
+      throw Unusual{};
+  }
+}
+
+// Of exactly one kind.
+WireObject::Value QuickValue(QuickReader reader) {
+  if (reader.AtEnd()) throw Unusual{};
+  WireObject::Value value = QuickKind(reader);
+  if (!reader.AtEnd()) throw Unusual{};
+  return value;
+}
+
+WireObject QuickObject(QuickReader reader) {
+  // Maps are written in no particular order: the entries are sorted before a value is read.
+  struct Entry {
+    std::string_view key;
+    QuickReader value;
+  };
+  std::vector<Entry> entries;
+  while (!reader.AtEnd()) {
+    if (reader.Tag() != TagOf(1, kLengthDelimited)) throw Unusual{};
+    QuickReader entry = reader.Message();
+    if (entry.AtEnd() || entry.Tag() != TagOf(1, kLengthDelimited)) throw Unusual{};
+    const std::string_view key = entry.Text();
+    if (entry.AtEnd() || entry.Tag() != TagOf(2, kLengthDelimited)) throw Unusual{};
+    entries.push_back({key, entry.Message()});
+    if (!entry.AtEnd()) throw Unusual{};
+  }
+  std::ranges::sort(entries, {}, &Entry::key);
+  if (std::ranges::adjacent_find(entries, {}, &Entry::key) != entries.end()) throw Unusual{};
+  WireObject object;
+  for (const Entry& entry : entries) object.Put(entry.key, QuickValue(entry.value));
+  return object;
+}
+
+Command QuickCommand(QuickReader reader) {
+  Command command;
+  if (reader.AtEnd() || reader.Tag() != TagOf(1, kLengthDelimited)) throw Unusual{};
+  command.cmd = reader.Text();
+  // An encoder leaves out what is empty.
+  if (command.cmd.empty() || reader.AtEnd()) throw Unusual{};
+  if (reader.Tag() != TagOf(2, kLengthDelimited)) throw Unusual{};
+  command.params = QuickObject(reader.Message());
+  if (!reader.AtEnd()) throw Unusual{};
+  return command;
+}
+
+// Only a command is common enough to need it.
 template <class Frame>
-Frame Decode(std::string_view body);
+std::optional<Frame> QuickDecode(std::string_view body, int command_field) try {
+  QuickReader reader(body, 0);
+  if (reader.AtEnd() || reader.Tag() != TagOf(command_field, kLengthDelimited)) return {};
+  Command command = QuickCommand(reader.Message());
+  if (!reader.AtEnd()) return {};
+  return command;
+} catch (const Unusual&) {
+  return {};
+}
+
+}  // namespace
 
 template <>
-ClientFrame Decode(std::string_view body) {
+ClientFrame DecodeThoroughly(std::string_view body) {
   const auto frame = Parse<wire::ClientFrame>(body);
   switch (frame.kind_case()) {
     case wire::ClientFrame::kLogin:
@@ -123,7 +304,7 @@ ClientFrame Decode(std::string_view body) {
 }
 
 template <>
-ServerFrame Decode(std::string_view body) {
+ServerFrame DecodeThoroughly(std::string_view body) {
   const auto frame = Parse<wire::ServerFrame>(body);
   switch (frame.kind_case()) {
     case wire::ServerFrame::kLoggedIn:
@@ -139,6 +320,17 @@ ServerFrame Decode(std::string_view body) {
     default:
       throw WireError("Server frame of no known kind");
   }
+}
+
+namespace {
+
+template <class Frame>
+Frame Decode(std::string_view body) {
+  constexpr int kCommandField = std::is_same_v<Frame, ServerFrame>
+                                    ? int{wire::ServerFrame::kCommandFieldNumber}
+                                    : int{wire::ClientFrame::kCommandFieldNumber};
+  if (auto quick = QuickDecode<Frame>(body, kCommandField)) return *std::move(quick);
+  return DecodeThoroughly<Frame>(body);
 }
 
 }  // namespace

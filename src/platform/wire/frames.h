@@ -49,6 +49,11 @@ using ServerFrame = std::variant<LoggedIn, LoginRefused, RoomJoined, RoomRefused
 std::string EncodeClientFrame(const ClientFrame& frame);
 std::string EncodeServerFrame(const ServerFrame& frame);
 
+// One frame's body, read by the generated classes alone: what the decoder does with anything
+// unusual, and what tests hold its quicker reading to. Throws as Next does.
+template <class Frame>
+Frame DecodeThoroughly(std::string_view body);
+
 // Cuts a byte stream into frames. Drained after every Feed, it holds little more than one frame.
 template <class Frame>
 class FrameDecoder {
