@@ -256,6 +256,7 @@ WireObject QuickObject(QuickReader reader) {
   std::ranges::sort(entries, {}, &Entry::key);
   if (std::ranges::adjacent_find(entries, {}, &Entry::key) != entries.end()) throw Unusual{};
   WireObject object;
+  object.Reserve(entries.size());
   for (const Entry& entry : entries) object.Put(entry.key, QuickValue(entry.value));
   return object;
 }

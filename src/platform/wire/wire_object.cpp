@@ -95,6 +95,10 @@ WireObject& WireObject::Put(std::string_view key, Value value) {
   return *this;
 }
 
+void WireObject::Reserve(std::size_t keys) {
+  fields_.reserve(keys);
+}
+
 int WireObject::GetInt(std::string_view key) const {
   return Get<int>(*this, key, "an int");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -42,6 +43,8 @@ class WireObject {
   WireObject& PutObject(std::string_view key, WireObject value);
   WireObject& PutArray(std::string_view key, WireArray value);
   WireObject& Put(std::string_view key, Value value);
+  // For a reader that knows how many keys follow.
+  void Reserve(std::size_t keys);
 
   // Each throws WireError. A reference is good until this object changes.
   int GetInt(std::string_view key) const;
