@@ -7,8 +7,16 @@ namespace {
 
 constexpr std::string_view kPasswordKey = "pwd";
 
+// Most keys differ in their first letter, which is compared here without a call.
+bool Before(std::string_view a, std::string_view b) {
+  if (!a.empty() && !b.empty() && a.front() != b.front()) {
+    return static_cast<unsigned char>(a.front()) < static_cast<unsigned char>(b.front());
+  }
+  return a < b;
+}
+
 auto PlaceOf(auto& fields, std::string_view key) {
-  return std::ranges::lower_bound(fields, key, std::less<>{}, &WireObject::Field::key);
+  return std::ranges::lower_bound(fields, key, Before, &WireObject::Field::key);
 }
 
 template <class T>
