@@ -33,7 +33,7 @@ void Canvas::Begin(const Rect& clip) {
   clip_ = clip;
   used_ = 0;
   order_.clear();
-  has_last_batch_ = false;
+  last_open_.reset();
   last_frame_ = nullptr;
 }
 
@@ -52,7 +52,7 @@ void Canvas::BeginGroup() {
 
 void Canvas::EndGroup() {
   in_group_ = false;
-  has_last_batch_ = false;  // The batches change places.
+  last_open_.reset();  // The batches change places.
   std::sort(order_.begin() + static_cast<std::ptrdiff_t>(group_start_), order_.end(),
             [this](std::size_t a, std::size_t b) {
               return std::pair(batches_[a].rank, a) < std::pair(batches_[b].rank, b);
@@ -156,8 +156,8 @@ std::vector<Vertex>& Canvas::VerticesFor(const RenderTexture& texture, bool is_t
   const int rank = 2 * layer_ + is_text;
   const std::size_t first_open = in_group_ ? group_start_ : std::max<std::size_t>(used_, 1) - 1;
   // No two open batches match, so the last one found is the one to find, if it is still open.
-  if (has_last_batch_ && last_open_ >= first_open) [[likely]] {
-    Batch& batch = batches_[order_[last_open_]];
+  if (last_open_ && *last_open_ >= first_open) [[likely]] {
+    Batch& batch = batches_[order_[*last_open_]];
     if (batch.texture == &texture && (!in_group_ || batch.rank == rank) && batch.clip == clip_) {
       return batch.vertices;
     }
@@ -171,7 +171,6 @@ std::vector<Vertex>& Canvas::FindOrOpenBatch(const RenderTexture& texture, int r
     Batch& batch = batches_[order_[i]];
     const bool in_order = !in_group_ || batch.rank == rank;
     if (batch.texture == &texture && in_order && batch.clip == clip_) {
-      has_last_batch_ = true;
       last_open_ = i;
       return batch.vertices;
     }
@@ -184,7 +183,6 @@ std::vector<Vertex>& Canvas::FindOrOpenBatch(const RenderTexture& texture, int r
   batch.clip = clip_;
   batch.rank = rank;
   batch.vertices.clear();
-  has_last_batch_ = true;
   last_open_ = used_ - 1;
   return batch.vertices;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/render/renderer.h"
@@ -63,8 +64,7 @@ class Canvas {
   int layer_ = 0;
   Rect clip_;
   // What the latest quads needed, kept to spare the next ones the same work.
-  bool has_last_batch_ = false;
-  std::size_t last_open_ = 0;  // The latest batch's place in `order_`.
+  std::optional<std::size_t> last_open_;  // The latest batch's place in `order_`.
   Color last_color_ = kWhite;
   Vertex last_tint_{{}, 255, 255, 255, 255, {}};
   const SpriteFrame* last_frame_ = nullptr;

@@ -103,14 +103,12 @@ class Node {
   Vec2 Size() const { return size_; }
   void SetSize(Vec2 size) {
     size_ = size;
-    if (parent_) parent_->children_moved_ = true;
-    MarkReachStale();
+    Resized();
   }
   Vec2 Pivot() const { return pivot_; }
   void SetPivot(Vec2 pivot) {
     pivot_ = pivot;
-    if (parent_) parent_->children_moved_ = true;
-    MarkReachStale();
+    Resized();
   }
   Rect Area() const { return {-pivot_ * size_, (1.f - pivot_) * size_}; }
 
@@ -142,13 +140,18 @@ class Node {
   // Where the children lie, once they have kept still since the last look; none for a node with
   // few children, or with children that cannot be cut into strips.
   const ChildStrips* Strips() const;
-  // For whatever moves, sizes, shows, reorders or reparents this node.
+  // For whatever moves, turns, scales, shows or hides this node within its parent.
   void Moved() {
     if (!parent_) return;
     parent_->children_moved_ = true;
     parent_->ChildMoved(*this);
   }
   void ChildMoved(const Node& child);
+  // For whatever changes this node's own area, from which all below it is measured.
+  void Resized() {
+    if (parent_) parent_->children_moved_ = true;
+    MarkReachStale();
+  }
   // Whatever changes the reach of a node changes that of all above it.
   void MarkReachStale() {
     for (Node* node = this; node && !node->reach_stale_; node = node->parent_) {
