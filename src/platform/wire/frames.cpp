@@ -1,6 +1,7 @@
 #include "platform/wire/frames.h"
 
 #include <algorithm>
+#include <ranges>
 #include <type_traits>
 #include <utility>
 
@@ -8,6 +9,7 @@
 
 #include "platform/base/overloaded.h"
 #include "platform/base/utf8.h"
+#include "platform/wire/key_order.h"
 #include "wire.pb.h"
 
 namespace zv {
@@ -186,7 +188,15 @@ std::int64_t ZigZag64(std::uint64_t varint) {
   return static_cast<std::int64_t>(varint >> 1 ^ (0 - (varint & 1)));
 }
 
-WireObject QuickObject(QuickReader reader);
+// The map entries of the objects being read, each object's after those of the objects that hold
+// it: one vector for the frame instead of one for each object.
+struct Entry {
+  std::string_view key;
+  QuickReader value;
+};
+using Entries = std::vector<Entry>;
+
+WireObject QuickObject(QuickReader reader, Entries& entries);
 
 std::vector<int> QuickInts(QuickReader reader) {
   std::vector<int> items;
@@ -199,16 +209,16 @@ std::vector<int> QuickInts(QuickReader reader) {
   return items;
 }
 
-WireArray QuickArray(QuickReader reader) {
+WireArray QuickArray(QuickReader reader, Entries& entries) {
   WireArray items;
   while (!reader.AtEnd()) {
     if (reader.Tag() != TagOf(1, kLengthDelimited)) throw Unusual{};
-    items.push_back(QuickObject(reader.Message()));
+    items.push_back(QuickObject(reader.Message(), entries));
   }
   return items;
 }
 
-WireObject::Value QuickKind(QuickReader& reader) {
+WireObject::Value QuickKind(QuickReader& reader, Entries& entries) {
   switch (reader.Tag()) {
     case TagOf(1, kVarint):
       return ZigZag32(reader.Varint());
@@ -221,29 +231,24 @@ WireObject::Value QuickKind(QuickReader& reader) {
     case TagOf(5, kLengthDelimited):
       return QuickInts(reader.Message());
     case TagOf(6, kLengthDelimited):
-      return QuickObject(reader.Message());
+      return QuickObject(reader.Message(), entries);
     case TagOf(7, kLengthDelimited):
-      return QuickArray(reader.Message());
+      return QuickArray(reader.Message(), entries);
     default:
       throw Unusual{};
   }
 }
 
 // Of exactly one kind.
-WireObject::Value QuickValue(QuickReader reader) {
+WireObject::Value QuickValue(QuickReader reader, Entries& entries) {
   if (reader.AtEnd()) throw Unusual{};
-  WireObject::Value value = QuickKind(reader);
+  WireObject::Value value = QuickKind(reader, entries);
   if (!reader.AtEnd()) throw Unusual{};
   return value;
 }
 
-WireObject QuickObject(QuickReader reader) {
-  // Maps are written in no particular order: the entries are sorted before a value is read.
-  struct Entry {
-    std::string_view key;
-    QuickReader value;
-  };
-  std::vector<Entry> entries;
+WireObject QuickObject(QuickReader reader, Entries& entries) {
+  const std::size_t first = entries.size();
   while (!reader.AtEnd()) {
     if (reader.Tag() != TagOf(1, kLengthDelimited)) throw Unusual{};
     QuickReader entry = reader.Message();
@@ -253,11 +258,19 @@ WireObject QuickObject(QuickReader reader) {
     entries.push_back({key, entry.Message()});
     if (!entry.AtEnd()) throw Unusual{};
   }
-  std::ranges::sort(entries, {}, &Entry::key);
-  if (std::ranges::adjacent_find(entries, {}, &Entry::key) != entries.end()) throw Unusual{};
+  // Maps are written in no particular order: the entries are sorted before a value is read.
+  const auto own =
+      std::ranges::subrange(entries.begin() + static_cast<std::ptrdiff_t>(first), entries.end());
+  std::ranges::sort(own, KeyBefore, &Entry::key);
+  if (std::ranges::adjacent_find(own, SameKey, &Entry::key) != own.end()) throw Unusual{};
   WireObject object;
-  object.Reserve(entries.size());
-  for (const Entry& entry : entries) object.Put(entry.key, QuickValue(entry.value));
+  object.Reserve(own.size());
+  // By place and by copy: the objects inside add their entries after these, and take them away.
+  for (std::size_t i = first; i < entries.size(); ++i) {
+    const Entry entry = entries[i];
+    object.Put(entry.key, QuickValue(entry.value, entries));
+  }
+  entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(first), entries.end());
   return object;
 }
 
@@ -268,7 +281,8 @@ Command QuickCommand(QuickReader reader) {
   // An encoder leaves out what is empty.
   if (command.cmd.empty() || reader.AtEnd()) throw Unusual{};
   if (reader.Tag() != TagOf(2, kLengthDelimited)) throw Unusual{};
-  command.params = QuickObject(reader.Message());
+  Entries entries;
+  command.params = QuickObject(reader.Message(), entries);
   if (!reader.AtEnd()) throw Unusual{};
   return command;
 }

@@ -2,21 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/wire/key_order.h"
+
 namespace zv {
 namespace {
 
 constexpr std::string_view kPasswordKey = "pwd";
 
-// Most keys differ in their first letter, which is compared here without a call.
-bool Before(std::string_view a, std::string_view b) {
-  if (!a.empty() && !b.empty() && a.front() != b.front()) {
-    return static_cast<unsigned char>(a.front()) < static_cast<unsigned char>(b.front());
-  }
-  return a < b;
-}
-
 auto PlaceOf(auto& fields, std::string_view key) {
-  return std::ranges::lower_bound(fields, key, Before, &WireObject::Field::key);
+  return std::ranges::lower_bound(fields, key, KeyBefore, &WireObject::Field::key);
 }
 
 template <class T>
@@ -90,12 +84,12 @@ WireObject& WireObject::PutArray(std::string_view key, WireArray value) {
 
 WireObject& WireObject::Put(std::string_view key, Value value) {
   // Frames are read in key order, so most keys go last without a search.
-  if (fields_.empty() || fields_.back().key < key) {
+  if (fields_.empty() || KeyBefore(fields_.back().key, key)) {
     fields_.push_back({std::string(key), std::move(value)});
     return *this;
   }
   const auto place = PlaceOf(fields_, key);
-  if (place != fields_.end() && place->key == key) {
+  if (place != fields_.end() && SameKey(place->key, key)) {
     place->value = std::move(value);
   } else {
     fields_.insert(place, {std::string(key), std::move(value)});
@@ -112,7 +106,9 @@ int WireObject::GetInt(std::string_view key) const {
 }
 
 std::int64_t WireObject::GetLong(std::string_view key) const {
-  if (const int* narrow = std::get_if<int>(Find(key))) return *narrow;
+  const Value* value = Find(key);
+  if (const int* narrow = std::get_if<int>(value)) return *narrow;
+  if (const std::int64_t* wide = std::get_if<std::int64_t>(value)) return *wide;
   return Get<std::int64_t>(*this, key, "a long");
 }
 
@@ -138,7 +134,7 @@ const WireArray& WireObject::GetArray(std::string_view key) const {
 
 const WireObject::Value* WireObject::Find(std::string_view key) const {
   const auto place = PlaceOf(fields_, key);
-  return place != fields_.end() && place->key == key ? &place->value : nullptr;
+  return place != fields_.end() && SameKey(place->key, key) ? &place->value : nullptr;
 }
 
 void WireObject::Remove(std::string_view key) {
