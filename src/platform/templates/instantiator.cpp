@@ -1,5 +1,8 @@
 #include "platform/templates/instantiator.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/scene/component.h"
 #include "platform/scene/drawable.h"
 #include "platform/templates/template_error.h"
@@ -29,6 +32,9 @@ Node& Instantiator::Build(const Blueprint& blueprint, Node& parent, int level) {
   node.rotation_ = blueprint.rotation;
   node.SetLocalPosition(blueprint.position);
   node.SetScale(blueprint.scale);
+  // Grown one by one, each vector would be allocated again and again.
+  node.children_.reserve(blueprint.children.size());
+  node.components_.reserve(blueprint.components.size());
 
   for (const Blueprint::ComponentPlan& plan : blueprint.components) {
     std::unique_ptr<Component> made = plan.type->create();
@@ -55,8 +61,16 @@ void Instantiator::Link(const std::vector<Blueprint::LinkTo>& links, Node& node,
 }
 
 void Instantiator::Wake(Node& node) {
-  // A copy, because waking may clone or move nodes.
-  for (Node* child : std::vector(node.children_)) Wake(*child);
+  // A copy, because waking may clone or move nodes; on the stack, as most nodes have few children.
+  constexpr std::size_t kFew = 16;
+  const std::size_t count = node.children_.size();
+  if (count <= kFew) {
+    std::array<Node*, kFew> few{};
+    std::ranges::copy(node.children_, few.begin());
+    for (std::size_t i = 0; i < count; ++i) Wake(*few[i]);
+  } else {
+    for (Node* child : std::vector(node.children_)) Wake(*child);
+  }
   for (std::size_t i = 0; i < node.components_.size(); ++i) node.Wake(*node.components_[i]);
 }
 
