@@ -65,6 +65,22 @@ TEST_F(Records, ACreatureIsUpdatedInPlaceAndWhollyOrNotAtAll) {
   EXPECT_EQ(NubiManager::GetNubi(7), nullptr);
 }
 
+TEST_F(Records, ACreatureIsFoundByItsIdWhateverWasFoundBefore) {
+  const auto found = [](int udid) {
+    const auto creature = NubiManager::GetNubi(udid);
+    return creature ? creature->udid : 0;
+  };
+  for (const int udid : {1, 2, 3, 4}) NubiManager::AddNubi(WireCreature(udid));
+  for (const int udid : {3, 4, 1, 1, 2, 4}) EXPECT_EQ(found(udid), udid);
+  NubiManager::DeleteNubi(*NubiManager::GetNubi(4));  // The next search would begin past the end.
+  for (const int udid : {1, 3, 2, 1}) EXPECT_EQ(found(udid), udid);
+  NubiManager::DeleteNubi(*NubiManager::GetNubi(1));  // And now on another than it would have.
+  for (const int udid : {3, 2}) EXPECT_EQ(found(udid), udid);
+  EXPECT_EQ(found(4), 0);
+  EXPECT_EQ(found(1), 0);
+  EXPECT_EQ(NubiManager::NubiAmount(), 2);
+}
+
 TEST_F(Records, ACreaturesNeedsChangeAtTheirLimits) {
   const auto with = [](const char* key, int value) {
     return NubiUnit(WireCreature(1).PutInt(key, value));

@@ -16,8 +16,20 @@ std::shared_ptr<NubiUnit> NubiManager::AddNubi(const WireObject& data) {
   return Engine::Local<NubiManager>().nubis_.emplace_back(std::make_shared<NubiUnit>(data));
 }
 
+// Answers list the creatures in the order in which they are kept, so the search begins after the
+// one found last. Ids are unique, so where it begins changes nothing but the time.
 std::shared_ptr<NubiUnit> NubiManager::GetNubi(int udid) {
-  return FindRecord(GetAllNubis(), &NubiUnit::udid, udid);
+  NubiManager& self = Engine::Local<NubiManager>();
+  const NubiList& all = self.nubis_;
+  std::size_t at = self.next_look_ < all.size() ? self.next_look_ : 0;
+  for (std::size_t looked = 0; looked < all.size(); ++looked) {
+    if (all[at]->udid == udid) {
+      self.next_look_ = at + 1;
+      return all[at];
+    }
+    if (++at == all.size()) at = 0;
+  }
+  return nullptr;
 }
 
 const NubiList& NubiManager::GetAllNubis() {

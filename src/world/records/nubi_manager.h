@@ -27,6 +27,7 @@ class NubiManager {
 
  private:
   NubiList nubis_;
+  std::size_t next_look_ = 0;
   bool UpdatePosFlag = false;
 };
 
