@@ -116,6 +116,17 @@ T* Node::Get() const {
 }
 
 template <class T>
+T* Node::GetLast() const {
+  for (auto component = components_.rbegin(); component != components_.rend(); ++component) {
+    if (T* found = dynamic_cast<T*>(component->get());
+        found && (destroyed_ || !(*component)->IsDestroyed())) {
+      return found;
+    }
+  }
+  return nullptr;
+}
+
+template <class T>
 std::vector<T*> Node::GetAll() const {
   std::vector<T*> all;
   for (const auto& component : components_) {

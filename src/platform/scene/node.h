@@ -120,6 +120,8 @@ class Node {
   const std::vector<Node*>& DrawOrder() const;
 
  private:
+  template <class>
+  friend class Schema;
   friend class Instantiator;
   friend class Painter;
   friend class Panel;
@@ -130,6 +132,9 @@ class Node {
   std::unique_ptr<Node> Detach();
   // The caller knows the component's class, and so whether it draws or answers the pointer.
   Component& Attach(std::unique_ptr<Component> component, Drawable* drawable, bool listens);
+  // The last of GetAll, without making the list.
+  template <class T>
+  T* GetLast() const;
   void Wake(Component& component);
   void RefreshShown();
   void MarkDestroyed();

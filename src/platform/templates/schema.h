@@ -100,8 +100,7 @@ class Schema {
       field = &node;
     } else {
       // The last, so that a link on an attached element names that element's own component.
-      const std::vector<Target*> all = node.GetAll<Target>();
-      field = all.empty() ? nullptr : all.back();
+      field = node.GetLast<Target>();
     }
     return field != nullptr;
   }
