@@ -65,7 +65,7 @@ void Instantiator::Wake(Node& node) {
   constexpr std::size_t kFew = 16;
   const std::size_t count = node.children_.size();
   if (count <= kFew) {
-    std::array<Node*, kFew> few{};
+    std::array<Node*, kFew> few;
     std::ranges::copy(node.children_, few.begin());
     for (std::size_t i = 0; i < count; ++i) Wake(*few[i]);
   } else {
