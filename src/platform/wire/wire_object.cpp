@@ -85,7 +85,7 @@ WireObject& WireObject::PutArray(std::string_view key, WireArray value) {
 WireObject& WireObject::Put(std::string_view key, Value value) {
   // Frames are read in key order, so most keys go last without a search.
   if (fields_.empty() || KeyBefore(fields_.back().key, key)) {
-    fields_.push_back({std::string(key), std::move(value)});
+    fields_.emplace_back(std::string(key), std::move(value));
     return *this;
   }
   const auto place = PlaceOf(fields_, key);
