@@ -30,8 +30,8 @@ Node& Instantiator::Build(const Blueprint& blueprint, Node& parent, int level) {
   node.size_ = blueprint.size;
   node.pivot_ = blueprint.pivot;
   node.rotation_ = blueprint.rotation;
-  node.SetLocalPosition(blueprint.position);
-  node.SetScale(blueprint.scale);
+  node.local_.origin = blueprint.position;
+  node.SetScale(blueprint.scale);  // Which tells the parent that this moved.
   // Grown one by one, each vector would be allocated again and again.
   node.children_.reserve(blueprint.children.size());
   node.components_.reserve(blueprint.components.size());
