@@ -105,23 +105,23 @@ class Component {
 };
 
 template <class T>
+T* Node::Matching(Component& component) const {
+  T* found = dynamic_cast<T*>(&component);
+  return found && (destroyed_ || !component.IsDestroyed()) ? found : nullptr;
+}
+
+template <class T>
 T* Node::Get() const {
-  for (const auto& component : components_) {
-    if (T* found = dynamic_cast<T*>(component.get());
-        found && (destroyed_ || !component->IsDestroyed())) {
-      return found;
-    }
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    if (T* found = Matching<T>(*components_[i])) return found;
   }
   return nullptr;
 }
 
 template <class T>
 T* Node::GetLast() const {
-  for (auto component = components_.rbegin(); component != components_.rend(); ++component) {
-    if (T* found = dynamic_cast<T*>(component->get());
-        found && (destroyed_ || !(*component)->IsDestroyed())) {
-      return found;
-    }
+  for (std::size_t i = components_.size(); i-- > 0;) {
+    if (T* found = Matching<T>(*components_[i])) return found;
   }
   return nullptr;
 }
@@ -129,11 +129,8 @@ T* Node::GetLast() const {
 template <class T>
 std::vector<T*> Node::GetAll() const {
   std::vector<T*> all;
-  for (const auto& component : components_) {
-    if (T* found = dynamic_cast<T*>(component.get());
-        found && (destroyed_ || !component->IsDestroyed())) {
-      all.push_back(found);
-    }
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    if (T* found = Matching<T>(*components_[i])) all.push_back(found);
   }
   return all;
 }

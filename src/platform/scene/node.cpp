@@ -199,7 +199,7 @@ std::unique_ptr<Node> Node::Detach() {
 }
 
 Component& Node::Attach(std::unique_ptr<Component> component, Drawable* drawable, bool listens) {
-  Component& attached = *components_.emplace_back(std::move(component));
+  Component& attached = components_.Add(std::move(component));
   attached.node_ = this;
   attached.destroyed_ = destroyed_;
   if (drawable) {
@@ -209,6 +209,18 @@ Component& Node::Attach(std::unique_ptr<Component> component, Drawable* drawable
   if (listens) has_pointer_listener_ = true;
   attached.OnAttach();
   return attached;
+}
+
+Component& Node::Components::Add(std::unique_ptr<Component> component) {
+  if (!first_) {
+    first_ = std::move(component);
+    return *first_;
+  }
+  return *rest_.emplace_back(std::move(component));
+}
+
+void Node::Components::reserve(std::size_t count) {
+  if (count > 1) rest_.reserve(count - 1);
 }
 
 void Node::Wake(Component& component) {

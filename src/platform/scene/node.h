@@ -135,6 +135,9 @@ class Node {
   // The last of GetAll, without making the list.
   template <class T>
   T* GetLast() const;
+  // The component as a T, unless it is destroyed and this is not.
+  template <class T>
+  T* Matching(Component& component) const;
   void Wake(Component& component);
   void RefreshShown();
   void MarkDestroyed();
@@ -194,7 +197,21 @@ class Node {
   std::string name_;
   Vec2 scale_{1, 1};
   float rotation_ = 0;
-  std::vector<std::unique_ptr<Component>> components_;
+  // Most nodes have one component, which is kept here without a heap block of its own.
+  class Components {
+   public:
+    std::size_t size() const { return first_ ? 1 + rest_.size() : 0; }
+    Component* operator[](std::size_t i) const {
+      return i == 0 ? first_.get() : rest_[i - 1].get();
+    }
+    Component& Add(std::unique_ptr<Component> component);
+    void reserve(std::size_t count);
+
+   private:
+    std::vector<std::unique_ptr<Component>> rest_;
+    std::unique_ptr<Component> first_;  // Destroyed before the others, as in a vector.
+  };
+  Components components_;
   const Blueprint* blueprint_ = nullptr;
   mutable std::shared_ptr<Life> life_;
   std::weak_ptr<Node> buried_as_;  // Set on the top node of a destroyed tree.
