@@ -1,7 +1,6 @@
 #include "platform/wire/frames.h"
 
 #include <algorithm>
-#include <ranges>
 #include <type_traits>
 #include <utility>
 
@@ -259,12 +258,13 @@ WireObject QuickObject(QuickReader reader, Entries& entries) {
     if (!entry.AtEnd()) throw Unusual{};
   }
   // Maps are written in no particular order: the entries are sorted before a value is read.
-  const auto own =
-      std::ranges::subrange(entries.begin() + static_cast<std::ptrdiff_t>(first), entries.end());
-  std::ranges::sort(own, KeyBefore, &Entry::key);
-  if (std::ranges::adjacent_find(own, SameKey, &Entry::key) != own.end()) throw Unusual{};
+  const auto own = entries.begin() + static_cast<std::ptrdiff_t>(first);
+  std::ranges::sort(own, entries.end(), KeyBefore, &Entry::key);
+  if (std::ranges::adjacent_find(own, entries.end(), SameKey, &Entry::key) != entries.end()) {
+    throw Unusual{};
+  }
   WireObject object;
-  object.Reserve(own.size());
+  object.Reserve(entries.size() - first);
   // By place and by copy: the objects inside add their entries after these, and take them away.
   for (std::size_t i = first; i < entries.size(); ++i) {
     const Entry entry = entries[i];

@@ -85,7 +85,9 @@ WireObject& WireObject::PutArray(std::string_view key, WireArray value) {
 WireObject& WireObject::Put(std::string_view key, Value value) {
   // Frames are read in key order, so most keys go last without a search.
   if (fields_.empty() || KeyBefore(fields_.back().key, key)) {
-    fields_.emplace_back(std::string(key), std::move(value));
+    Field& field = fields_.emplace_back();
+    field.key = key;
+    field.value = std::move(value);
     return *this;
   }
   const auto place = PlaceOf(fields_, key);
