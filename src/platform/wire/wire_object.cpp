@@ -9,6 +9,13 @@ namespace {
 
 constexpr std::string_view kPasswordKey = "pwd";
 
+// Makes a field in its place in the vector, as an aggregate cannot be emplaced everywhere yet.
+struct FieldMaker {
+  std::string_view key;
+  WireObject::Value& value;
+  operator WireObject::Field() const { return {std::string(key), std::move(value)}; }
+};
+
 auto PlaceOf(auto& fields, std::string_view key) {
   return std::ranges::lower_bound(fields, key, KeyBefore, &WireObject::Field::key);
 }
@@ -85,9 +92,7 @@ WireObject& WireObject::PutArray(std::string_view key, WireArray value) {
 WireObject& WireObject::Put(std::string_view key, Value value) {
   // Frames are read in key order, so most keys go last without a search.
   if (fields_.empty() || KeyBefore(fields_.back().key, key)) {
-    Field& field = fields_.emplace_back();
-    field.key = key;
-    field.value = std::move(value);
+    fields_.emplace_back(FieldMaker{key, value});
     return *this;
   }
   const auto place = PlaceOf(fields_, key);
